@@ -1,0 +1,86 @@
+#pragma once
+// The state of one run: the current variant arranged per body system, the names of the
+// unknowns, the student's answers as the steps collect them, and the flags through which
+// the steps report to the main flow. Every table is 1-based and bounds-checked.
+
+#include <string>
+
+#include "platform/one_based.hpp"
+
+namespace q4 {
+
+inline constexpr int kSystemCount = 7;  // 1..3 bodies, 4 whole, 5 = 1+2, 6 = 1+3, 7 = 2+3
+inline constexpr int kSlotCount = 10;   // point and load slots of a system
+
+template <class T>
+using PerSystem = Table1<T, kSystemCount>;
+template <class T>
+using PerPoint = Table2<T, kSystemCount, kSlotCount>;
+
+using UnknownList = Table1<int, 4>;  // [1] count 0..3, [2..4] indices into UnknownName
+using Pair = Table1<double, 2>;      // x, y
+using Triple = Table1<double, 3>;    // Fx, Fy, M
+using Outline = Table1<double, 15>;
+using Matrix = Table2<double, 9, 10>;
+
+struct WorkingModel {
+    // Body systems (rows 1..3 from the variant, 4..7 built from them).
+    PerSystem<int> PointCount{};
+    PerPoint<char> PointLetter{};
+    PerPoint<int> PointKind{};
+    PerPoint<UnknownList> PointUnknowns{};
+    PerPoint<Pair> PointXY{};
+    PerSystem<int> LoadCount{};
+    PerPoint<Pair> LoadXY{};
+    PerPoint<Triple> LoadValue{};
+    PerSystem<int> InnerCount{};
+    PerPoint<char> InnerLetter{};
+    PerSystem<std::string> SystemName{};
+
+    // Unknowns and drawing.
+    Table1<std::string, 10> UnknownName{};
+    Table1<Outline, 30> BodyOutline{};
+    int SchemeOriginX = 0;
+    int SchemeOriginY = 0;
+    char SchemeLayout = '+';
+
+    // The student's answers.
+    int ChosenCount = 0;
+    Table1<int, kSystemCount> ChosenSystem{};
+    PerPoint<int> PointPicture{};
+    PerPoint<double> PointAngleA{};
+    PerPoint<double> PointAngleB{};
+    PerPoint<int> PointColour{};
+    int ProgressSystem = 0;
+    int ProgressPoint = 0;
+    Matrix ExpectedE{};
+    Matrix ExpectedF{};
+    Matrix StudentMatrix{};
+    Table2<bool, 9, 10> CoefficientOk{};
+    Table1<double, 10> Solution{};
+    double ReactionE = 0;
+    double ReactionF = 0;
+
+    // Run control.
+    int Variant = 0;
+    std::string InputLine;
+    int DialogCode = 0;
+    bool StepOk = false;
+    bool ReactionsOk = false;
+    bool DismemberOk = false;
+    bool EquationsOk = false;
+    bool FullRecheck = true;
+    bool AskAxes = true;
+    bool PrintResults = false;
+    char CaseLetter = 'E';
+
+    // Study group.
+    bool GroupFileFound = false;
+    int GroupKey1 = 0;
+    int GroupKey2 = 0;
+    int GroupCount = 0;
+    Table1<std::string, 30> GroupName{};
+    int GroupIndex = 0;
+};
+
+}  // namespace q4

@@ -1,0 +1,89 @@
+#include "platform/console.hpp"
+
+#include "platform/utf8.hpp"
+
+namespace q4 {
+
+Console::Console(Frontend& frontend, Recorder* recorder) : fe_(frontend), rec_(recorder) {}
+
+void Console::present(bool input_cursor) {
+    if (graphics_)
+        fe_.show_raster(raster_);
+    else
+        fe_.show_text(text_, input_cursor);
+}
+
+std::string Console::read_line() {
+    present(true);
+    if (rec_) {
+        if (graphics_)
+            rec_->graphics_frame(raster_);
+        else
+            rec_->text_frame(text_);
+    }
+    std::u32string line;
+    for (;;) {
+        const Key k = fe_.read_key();
+        if (k.kind == Key::Kind::Enter) break;
+        if (k.kind == Key::Kind::Backspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                text_.erase_back();
+            }
+        } else if (line.size() < kMaxLine && k.ch >= 0x20 && k.ch != 0x7F) {
+            line.push_back(k.ch);
+            text_.write_char(k.ch);
+        }
+        present(true);
+    }
+    text_.new_line();
+    present(false);
+    std::string out = utf8_encode(line);
+    if (rec_) rec_->input(out);
+    return out;
+}
+
+bool Console::key_pressed() {
+    present();
+    return fe_.key_waiting();
+}
+
+void Console::sound(int hz) {
+    tone_hz_ = hz;
+    tone_start_ = fe_.now_ms();
+    fe_.tone_on(hz);
+}
+
+void Console::delay(int ms) {
+    present();
+    fe_.sleep_ms(ms);
+}
+
+void Console::no_sound() {
+    if (tone_hz_ == 0) return;
+    fe_.tone_off();
+    if (rec_) rec_->beep(tone_hz_, static_cast<int>(fe_.now_ms() - tone_start_));
+    tone_hz_ = 0;
+}
+
+void Console::graphics_open() {
+    raster_.reset();
+    graphics_ = true;
+    present();
+}
+
+void Console::graphics_close() {
+    graphics_ = false;
+    present();
+}
+
+void Console::graphics_suspend() { graphics_close(); }
+
+void Console::graphics_resume() { graphics_open(); }
+
+void Console::set_visible_page(int page) {
+    raster_.set_visible_page(page);
+    if (graphics_) present();
+}
+
+}  // namespace q4

@@ -1,0 +1,58 @@
+#pragma once
+// The console the dialogue runs on: the text screen, the graphics screen and the keyboard
+// and speaker behind them. The current screen is presented at every sync point: a line
+// read, a key test, a delay, a switch between text and graphics, a change of visible page.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/frontend.hpp"
+#include "platform/raster.hpp"
+#include "platform/recorder.hpp"
+#include "platform/text_screen.hpp"
+
+namespace q4 {
+
+class Console {
+public:
+    static constexpr std::size_t kMaxLine = 255;
+
+    // recorder may be null.
+    Console(Frontend& frontend, Recorder* recorder);
+
+    TextScreen& text() { return text_; }
+    const TextScreen& text() const { return text_; }
+    Raster& raster() { return raster_; }
+    const Raster& raster() const { return raster_; }
+
+    // Echoes the typed characters at the cursor in the current attribute, Backspace
+    // corrects, ENTER ends; at most 255 characters; the cursor then stands at the start
+    // of the next row. Returns UTF-8.
+    std::string read_line();
+    bool key_pressed();
+
+    void sound(int hz);
+    void delay(int ms);
+    void no_sound();
+
+    // The graphics screen replaces the text screen while it is open.
+    void graphics_open();
+    void graphics_close();
+    void graphics_suspend();
+    void graphics_resume();
+    bool graphics_active() const { return graphics_; }
+    void set_visible_page(int page);
+
+    void present(bool input_cursor = false);
+
+private:
+    Frontend& fe_;
+    Recorder* rec_;
+    TextScreen text_;
+    Raster raster_;
+    bool graphics_ = false;
+    int tone_hz_ = 0;
+    std::int64_t tone_start_ = 0;
+};
+
+}  // namespace q4

@@ -1,0 +1,19 @@
+#pragma once
+// Where the protocol goes: a file or a printer command behind the same small interface
+// that the parallel port used to offer.
+
+#include <string_view>
+
+namespace q4 {
+
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    // -1 not connected, 0 not on line, 1 ready.
+    virtual int status() = 0;
+    virtual void write(std::string_view utf8) = 0;
+    // Called after every block of lines, so that a killed run loses no printed line.
+    virtual void flush() = 0;
+};
+
+}  // namespace q4

@@ -1,0 +1,74 @@
+#pragma once
+// Four 640x200 pages of 16-colour pixels with the drawing operations the pictures use.
+// Pure data: the front ends present the visible page, the recorder writes it to PNG.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace q4 {
+
+enum class LineStyle { Solid, Dashed };
+
+class Raster {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 200;
+    static constexpr int kPages = 4;
+    static constexpr int kXAspect = 4500;
+    static constexpr int kYAspect = 10000;
+
+    Raster();
+
+    // All pages cleared; drawing and visible page 0; colour 15, background 0, thin solid
+    // lines, solid fill 15.
+    void reset();
+    void clear_page();
+
+    void set_drawing_page(int page);
+    void set_visible_page(int page);
+    int drawing_page() const { return draw_page_; }
+    int visible_page() const { return visible_page_; }
+
+    void set_color(int c) { color_ = c & 15; }
+    int color() const { return color_; }
+    void set_background(int c) { background_ = c & 15; }
+    int background() const { return background_; }
+    void set_line(LineStyle style, int thickness);
+    LineStyle line_style() const { return style_; }
+    int line_thickness() const { return thickness_; }
+    void set_fill(int c) { fill_ = c & 15; }
+    int fill_color() const { return fill_; }
+
+    void line(int x1, int y1, int x2, int y2);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void bar(int x1, int y1, int x2, int y2);
+    void flood_fill(int x, int y, int border);
+    // Counter-clockwise elliptic arc, radii r across and r * x_aspect / y_aspect down.
+    void arc(int x, int y, int start_deg, int end_deg, int r);
+    // 8x8 characters with their top-left corner at (x, y), background left as it is.
+    void text_at(int x, int y, std::string_view utf8);
+    void put_pixel(int x, int y, int c);
+
+    int pixel(int x, int y) const { return pixel(draw_page_, x, y); }
+    int pixel(int page, int x, int y) const;
+    // The colour index the student sees: colour 0 shows as the background colour.
+    int shown_pixel(int page, int x, int y) const;
+    const std::vector<std::uint8_t>& page(int p) const;
+
+private:
+    void plot(int x, int y, int c);
+    void thin_line(int x1, int y1, int x2, int y2, bool dashed);
+
+    std::array<std::vector<std::uint8_t>, kPages> pages_;
+    int draw_page_ = 0;
+    int visible_page_ = 0;
+    int color_ = 15;
+    int background_ = 0;
+    int fill_ = 15;
+    LineStyle style_ = LineStyle::Solid;
+    int thickness_ = 1;
+};
+
+}  // namespace q4

@@ -1,0 +1,39 @@
+#pragma once
+// The front end of tests and scripted runs: no screen, no keyboard. Typed lines come
+// from a list, time is virtual (a delay returns at once), and the screens are seen only
+// through the recorder.
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/frontend.hpp"
+
+namespace q4 {
+
+class ScriptFrontend : public Frontend {
+public:
+    // Each line is typed as its characters followed by ENTER; a line is cut to 255
+    // characters.
+    explicit ScriptFrontend(const std::vector<std::string>& lines);
+    // Reads a UTF-8 file, one line per line; throws std::runtime_error when unreadable.
+    static std::vector<std::string> read_script(const std::filesystem::path& file);
+
+    void show_text(const TextScreen&, bool) override {}
+    void show_raster(const Raster&) override {}
+    Key read_key() override;
+    bool key_waiting() override;
+    std::int64_t now_ms() override { return clock_; }
+    void sleep_ms(int ms) override { clock_ += ms; }
+    void tone_on(int) override {}
+    void tone_off() override {}
+
+    std::size_t keys_left() const { return keys_.size(); }
+
+private:
+    std::deque<Key> keys_;
+    std::int64_t clock_ = 0;
+};
+
+}  // namespace q4
