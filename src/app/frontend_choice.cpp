@@ -1,13 +1,61 @@
 #include "app/frontend_choice.hpp"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/script_frontend.hpp"
+#include "platform/terminal/terminal_frontend.hpp"
+#ifdef Q4_HAVE_SDL
+#include "platform/window/window_frontend.hpp"
+#endif
 
 namespace q4 {
 
+namespace {
+
+bool display_present() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<Frontend> make_window() {
+#ifdef Q4_HAVE_SDL
+    return std::make_unique<WindowFrontend>();
+#else
+    throw FrontendUnavailable("this q4 was built without SDL2: no window, use --terminal");
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
-    if (cl.frontend == FrontendChoice::Script)
-        return std::make_unique<ScriptFrontend>(ScriptFrontend::read_script(cl.script));
-    throw FrontendUnavailable("only the script mode exists yet: q4 --script FILE");
+    switch (cl.frontend) {
+        case FrontendChoice::Script:
+            return std::make_unique<ScriptFrontend>(ScriptFrontend::read_script(cl.script));
+        case FrontendChoice::Window:
+            return make_window();
+        case FrontendChoice::Terminal:
+            return std::make_unique<TerminalFrontend>();
+        case FrontendChoice::Automatic:
+            break;
+    }
+    std::string no_window;
+#ifdef Q4_HAVE_SDL
+    if (display_present()) {
+        try {
+            return make_window();
+        } catch (const FrontendUnavailable& e) {
+            no_window = e.what();  // a display SDL cannot open: the terminal may still do
+        }
+    }
+#endif
+    try {
+        return std::make_unique<TerminalFrontend>();
+    } catch (const FrontendUnavailable& e) {
+        if (no_window.empty()) throw;
+        throw FrontendUnavailable("no window (" + no_window + ") and no terminal (" + e.what() + ")");
+    }
 }
 
 }  // namespace q4

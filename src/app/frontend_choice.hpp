@@ -1,17 +1,16 @@
 #pragma once
 #include <memory>
-#include <stdexcept>
 
 #include "app/command_line.hpp"
 #include "platform/frontend.hpp"
+#include "platform/frontend_unavailable.hpp"
 
 namespace q4 {
 
-// A front end that cannot start; main reports it and ends with status 101.
-struct FrontendUnavailable : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
+// The front end the command line asks for: --script, --window, --terminal, or, by
+// default, the window where the program was built with SDL2 and a display is present and
+// the terminal otherwise. Throws FrontendUnavailable when it cannot start; main reports it
+// and ends with status 101.
 std::unique_ptr<Frontend> make_frontend(const CommandLine& cl);
 
 }  // namespace q4

@@ -23,7 +23,7 @@ int run_program(const q4::CommandLine& cl) {
         frontend = q4::make_frontend(cl);
     } catch (const q4::FrontendUnavailable& e) {
         std::cerr << "q4: " << e.what() << "\n";
-        return cl.frontend == q4::FrontendChoice::Automatic ? 1 : 101;
+        return 101;
     }
     std::optional<q4::Recorder> recorder;
     if (!cl.record.empty()) recorder.emplace(cl.record);

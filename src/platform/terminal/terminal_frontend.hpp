@@ -1,0 +1,72 @@
+#pragma once
+// The program in a UTF-8 terminal: the text screen as coloured character cells, the
+// graphics page through the kitty protocol or sixel where the terminal has one and as
+// characters otherwise, the keyboard read raw, the beep as the terminal bell.
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/frontend.hpp"
+#include "platform/terminal/cell_renderer.hpp"
+#include "platform/terminal/indexed_image.hpp"
+#include "platform/terminal/key_decoder.hpp"
+#include "platform/terminal/raster_cells.hpp"
+#include "platform/terminal/terminal_session.hpp"
+
+namespace q4 {
+
+enum class TerminalGraphics { Cells, Kitty, Sixel };
+
+class TerminalFrontend : public Frontend {
+public:
+    // Takes over standard input and output; throws FrontendUnavailable when the output is
+    // no terminal.
+    TerminalFrontend();
+    ~TerminalFrontend() override;
+
+    void show_text(const TextScreen& screen, bool input_cursor) override;
+    void show_raster(const Raster& raster) override;
+    Key read_key() override;
+    bool key_waiting() override;
+    std::int64_t now_ms() override;
+    void sleep_ms(int ms) override;
+    void tone_on(int hz) override;
+    void tone_off() override {}
+
+    TerminalGraphics graphics() const { return graphics_; }
+
+private:
+    enum class Showing { Nothing, Text, Raster };
+    enum class OnScreen { Nothing, Cells, Image, Request };
+
+    void ask_terminal();
+    // Waits up to timeout_ms (-1: for ever) for input or a resize and takes what came;
+    // throws ProgramExit at the end of input.
+    void wait_input(int timeout_ms);
+    void take_input();
+    void redraw();
+    void draw_image(const TerminalSize& size, std::string& out);
+    void leave_image(std::string& out);
+
+    TerminalSession session_;
+    CellRenderer renderer_;
+    RasterCells fallback_;
+    KeyDecoder decoder_;
+    std::deque<Key> keys_;
+    TerminalGraphics graphics_ = TerminalGraphics::Cells;
+    int cell_w_ = 0, cell_h_ = 0;
+
+    Showing showing_ = Showing::Nothing;
+    OnScreen on_screen_ = OnScreen::Nothing;
+    CellGrid text_cells_;
+    std::optional<CursorAt> cursor_;
+    CellGrid page_cells_;  // the page drawn with characters, made from cells_from_
+    IndexedImage image_;       // the page last given to show_raster
+    IndexedImage cells_from_;  // the page that cells_ were made from
+    bool image_drawn_ = false;
+    TerminalSize drawn_size_;
+    std::string frame_;
+};
+
+}  // namespace q4

@@ -1,0 +1,253 @@
+#include "platform/window/window_frontend.hpp"
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include "platform/frontend_unavailable.hpp"
+#include "platform/palette.hpp"
+#include "platform/program_exit.hpp"
+#include "platform/utf8.hpp"
+
+namespace q4 {
+
+namespace {
+
+// A PC text mode blinks at about 1.9 Hz: shown and hidden for 266 ms each.
+constexpr int kBlinkHalfMs = 266;
+// The raster shown with its aspect: 640 x 200 * 10000 / 4500 square pixels.
+constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
+constexpr int kToneAmplitude = 6000;
+// The tone is queued this far ahead and topped up while it sounds.
+constexpr int kToneAheadMs = 400;
+
+ProgramExit window_closed() { return ProgramExit{0, {}}; }
+
+// X11 input methods give non-ASCII text only in a UTF-8 locale.
+void use_utf8_ctype() {
+    const char* now = std::setlocale(LC_CTYPE, "");
+    auto utf8 = [](const char* name) {
+        if (!name) return false;
+        std::string s(name);
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s.find("utf-8") != std::string::npos || s.find("utf8") != std::string::npos;
+    };
+    if (!utf8(now)) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+WindowFrontend::SdlSystem::SdlSystem() {
+    use_utf8_ctype();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+WindowFrontend::SdlSystem::~SdlSystem() { SDL_Quit(); }
+
+WindowFrontend::WindowFrontend() {
+    // Start at the largest whole multiple of the picture that fits the screen comfortably.
+    int scale = 1;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = std::max(1, std::min(usable.w * 9 / 10 / Raster::kWidth,
+                                     static_cast<int>(usable.h * 9 / 10 / kShownHeight)));
+    window_.reset(SDL_CreateWindow("Q - 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   Raster::kWidth * scale, static_cast<int>(kShownHeight * scale + 0.5),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     Raster::kWidth, Raster::kHeight));
+    if (!texture_) throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), Raster::kWidth / 2, static_cast<int>(kShownHeight / 2));
+    SDL_StartTextInput();
+    open_audio();
+    page_.assign(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), 0);
+    text_.set_attr(0x07);
+    text_.clear_window();
+    draw();
+}
+
+WindowFrontend::~WindowFrontend() {
+    SDL_StopTextInput();
+    if (audio_) SDL_CloseAudioDevice(audio_);
+}
+
+void WindowFrontend::open_audio() {
+    // No sound card is no reason to stop: the beep is then silent.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_) audio_rate_ = have.freq;
+}
+
+std::int64_t WindowFrontend::now_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+bool WindowFrontend::blink_shown() const {
+    return (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0;
+}
+
+bool WindowFrontend::anything_blinks() const {
+    return showing_text_ && (cursor_.has_value() || has_blinking(text_));
+}
+
+int WindowFrontend::ms_to_blink_change() const {
+    return kBlinkHalfMs - static_cast<int>(SDL_GetTicks64() % kBlinkHalfMs) + 1;
+}
+
+void WindowFrontend::show_text(const TextScreen& screen, bool input_cursor) {
+    showing_text_ = true;
+    text_ = screen;
+    if (input_cursor)
+        cursor_ = TextCursor{screen.cursor_col(), screen.cursor_row()};
+    else
+        cursor_.reset();
+    draw();
+}
+
+void WindowFrontend::show_raster(const Raster& raster) {
+    showing_text_ = false;
+    cursor_.reset();
+    const auto& page = raster.page(raster.visible_page());
+    const auto bg = static_cast<std::uint8_t>(raster.background());
+    for (std::size_t i = 0; i < page_.size(); ++i) page_[i] = page[i] == 0 ? bg : page[i];
+    draw();
+}
+
+void WindowFrontend::draw() {
+    drawn_blink_ = blink_shown();
+    const std::vector<std::uint8_t>* px = &page_;
+    if (showing_text_) {
+        draw_text_canvas(text_, drawn_blink_, cursor_, canvas_);
+        px = &canvas_;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < Raster::kHeight; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < Raster::kWidth; ++x) {
+                const Rgb& c = kPalette[(*px)[static_cast<std::size_t>(y * Raster::kWidth + x)] & 15];
+                row[x] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+            }
+        }
+        SDL_UnlockTexture(texture_.get());
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    // As large as the window allows with the raster's aspect, centred, black around.
+    SDL_Rect dst{0, 0, w, h};
+    if (w * kShownHeight > h * Raster::kWidth) {
+        dst.w = static_cast<int>(h * Raster::kWidth / kShownHeight);
+        dst.x = (w - dst.w) / 2;
+    } else {
+        dst.h = static_cast<int>(w * kShownHeight / Raster::kWidth);
+        dst.y = (h - dst.h) / 2;
+    }
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void WindowFrontend::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                draw();
+            break;
+        case SDL_TEXTINPUT:
+            for (char32_t c : utf8_decode(e.text.text))
+                if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != 0xFFFD)
+                    keys_.push_back(Key{Key::Kind::Char, c});
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_RETURN || k == SDLK_RETURN2 || k == SDLK_KP_ENTER)
+                keys_.push_back(Key{Key::Kind::Enter, 0});
+            else if (k == SDLK_BACKSPACE)
+                keys_.push_back(Key{Key::Kind::Backspace, 0});
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WindowFrontend::feed_audio() {
+    if (!audio_ || !tone_) return;
+    const int bytes_per_ms = audio_rate_ * 2 / 1000;
+    const Uint32 queued = SDL_GetQueuedAudioSize(audio_);
+    if (queued >= static_cast<Uint32>(bytes_per_ms * kToneAheadMs / 2)) return;
+    const std::vector<std::int16_t> samples = tone_->next(audio_rate_ * kToneAheadMs / 1000);
+    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+}
+
+void WindowFrontend::wait_events(int timeout_ms) {
+    if (closed_) throw window_closed();
+    // While a tone sounds, wake often enough to keep its queue filled.
+    if (tone_ && audio_ && (timeout_ms < 0 || timeout_ms > kToneAheadMs / 4)) timeout_ms = kToneAheadMs / 4;
+    SDL_Event e;
+    const int got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
+    if (got) {
+        handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+    feed_audio();
+    if (anything_blinks() && blink_shown() != drawn_blink_) draw();
+    if (closed_) throw window_closed();
+}
+
+Key WindowFrontend::read_key() {
+    while (keys_.empty()) wait_events(anything_blinks() ? ms_to_blink_change() : -1);
+    const Key k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+bool WindowFrontend::key_waiting() {
+    if (keys_.empty()) wait_events(0);
+    return !keys_.empty();
+}
+
+void WindowFrontend::sleep_ms(int ms) {
+    const std::int64_t end = now_ms() + ms;
+    for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
+        int wait = static_cast<int>(left);
+        if (anything_blinks()) wait = std::min(wait, ms_to_blink_change());
+        wait_events(wait);
+    }
+}
+
+void WindowFrontend::tone_on(int hz) {
+    if (!audio_) return;
+    SDL_ClearQueuedAudio(audio_);
+    tone_.emplace(audio_rate_, hz, static_cast<std::int16_t>(kToneAmplitude));
+    feed_audio();
+    SDL_PauseAudioDevice(audio_, 0);
+}
+
+void WindowFrontend::tone_off() {
+    if (!audio_) return;
+    tone_.reset();
+    SDL_PauseAudioDevice(audio_, 1);
+    SDL_ClearQueuedAudio(audio_);
+}
+
+}  // namespace q4

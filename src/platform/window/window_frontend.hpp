@@ -1,0 +1,83 @@
+#pragma once
+// The program in a window of its own (SDL2): one resizable window for the text screen and
+// the graphics page, scaled without smoothing and with the raster's pixel aspect, typed
+// text from the system's text input (so every keyboard layout gives its own letters), and
+// the speaker as a square wave on the default audio device.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/frontend.hpp"
+#include "platform/text_canvas.hpp"
+#include "platform/window/square_wave.hpp"
+
+namespace q4 {
+
+class WindowFrontend : public Frontend {
+public:
+    // Throws FrontendUnavailable when no window can be opened.
+    WindowFrontend();
+    ~WindowFrontend() override;
+
+    void show_text(const TextScreen& screen, bool input_cursor) override;
+    void show_raster(const Raster& raster) override;
+    Key read_key() override;
+    bool key_waiting() override;
+    std::int64_t now_ms() override;
+    void sleep_ms(int ms) override;
+    void tone_on(int hz) override;
+    void tone_off() override;
+
+private:
+    struct SdlSystem {
+        SdlSystem();
+        ~SdlSystem();
+        SdlSystem(const SdlSystem&) = delete;
+        SdlSystem& operator=(const SdlSystem&) = delete;
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+
+    // Waits for events up to timeout_ms (-1: until one comes), takes them all, and redraws
+    // when the blinking changed phase.
+    void wait_events(int timeout_ms);
+    void handle(const SDL_Event& e);
+    void draw();
+    bool blink_shown() const;
+    bool anything_blinks() const;
+    int ms_to_blink_change() const;
+    void open_audio();
+    void feed_audio();
+
+    SdlSystem sdl_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+    SDL_AudioDeviceID audio_ = 0;
+    int audio_rate_ = 48000;
+    std::optional<SquareWave> tone_;
+
+    std::deque<Key> keys_;
+    bool closed_ = false;
+
+    bool showing_text_ = true;
+    TextScreen text_;
+    std::optional<TextCursor> cursor_;
+    std::vector<std::uint8_t> page_;  // the graphics page as shown
+    std::vector<std::uint8_t> canvas_;
+    bool drawn_blink_ = true;
+};
+
+}  // namespace q4
