@@ -1,0 +1,235 @@
+#!/bin/bash
+# q4 --terminal in a real terminal: tmux runs it in a pane, send-keys types, capture-pane
+# reads the screen. Checks what the student sees and types, and that the terminal is
+# given back (screen, cursor, wrap mode, colours, stty settings) on every way out.
+#
+# usage: terminal_tmux.sh Q4_BINARY [Q4_TEACHER_BINARY]
+
+# ---- What the dialogue shows; adjust here when the screens change. -------------------
+TITLE_TEXT='Q - 4'     # a text of the first screen
+# What the first ENTER leads to: "exit" while the title is the whole dialogue, "prompt"
+# once the variant prompt follows it.
+AFTER_TITLE=exit
+PROMPT_TEXT=''         # a text of the variant prompt (AFTER_TITLE=prompt)
+VARIANT_HELP_TEXT=''   # a text of the variant help that "ы" opens (AFTER_TITLE=prompt)
+# ---------------------------------------------------------------------------------------
+
+set -u
+q4=$(realpath "${1:?usage: terminal_tmux.sh Q4_BINARY}")
+export LC_ALL=C.UTF-8
+if ! command -v tmux >/dev/null; then
+    echo "FAIL: tmux is not installed (the CI set-up installs the Debian package tmux)"
+    exit 1
+fi
+
+work=$(mktemp -d)
+sock=$work/tmux.sock
+failures=0
+t() { tmux -u -S "$sock" "$@" 2>/dev/null; }
+cleanup() {
+    t kill-server
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "---- pane:"
+    t capture-pane -p -t q4 2>/dev/null
+    echo "----"
+    failures=$((failures + 1))
+}
+# Runs a check, counting a failure against the current step too.
+step_failures=0
+check() {
+    local message=$1
+    shift
+    if ! "$@"; then
+        fail "$message"
+        step_failures=$((step_failures + 1))
+    fi
+}
+pass() { echo "ok: $*"; }
+
+# The pane runs this: it notes the terminal settings, runs q4, notes its status and the
+# settings again, and stays open so that the screen after the end can be read.
+cat >"$work/run.sh" <<'SCRIPT'
+#!/bin/bash
+cd "$(dirname "$0")"
+trap 'true' INT  # Ctrl+C is meant for q4; this shell goes on to note the status
+stty -g >stty.before
+echo BEFORE-Q4
+sh -c 'echo $$ >pid; exec "$@"' sh "$@"
+echo $? >status.tmp && mv status.tmp status
+stty -g >stty.after
+echo "EXIT=$(cat status)"
+exec sleep 600
+SCRIPT
+chmod +x "$work/run.sh"
+
+# Starts q4 with the arguments in a fresh cols x rows pane.
+start() {
+    local cols=$1 rows=$2
+    shift 2
+    t kill-server
+    rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after"
+    t new-session -d -s q4 -x "$cols" -y "$rows" "$work/run.sh" "$@"
+}
+
+# wait_until SECONDS COMMAND...: true as soon as the command succeeds.
+wait_until() {
+    local tenths=$(($1 * 10))
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+pane_has() { t capture-pane -p -t q4 | grep -qF -- "$1"; }
+ended() { [ -f "$work/status" ]; }
+flag() { t display -p -t q4 "#{$1}"; }
+cursor_line() { t capture-pane -p -t q4 -S "$(flag cursor_y)" -E "$(flag cursor_y)"; }
+# The text just left of the cursor, n characters.
+left_of_cursor() {
+    local line x
+    line=$(cursor_line)
+    x=$(flag cursor_x)
+    echo "${line:$((x - $2)):$2}"
+}
+
+# After q4 has ended: its status, and the terminal exactly as before.
+check_restored() {
+    local what=$1 want_status=$2
+    step_failures=0
+    if ! wait_until 5 ended; then
+        fail "$what: q4 did not end"
+        return
+    fi
+    local status
+    status=$(cat "$work/status")
+    check "$what: exit status $status, expected $want_status" test "$status" = "$want_status"
+    check "$what: the shell did not go on" wait_until 3 pane_has "EXIT="
+    check "$what: still on the alternate screen" test "$(flag alternate_on)" = 0
+    check "$what: cursor left hidden" test "$(flag cursor_flag)" = 1
+    check "$what: line wrap left off" test "$(flag wrap_flag)" = 1
+    check "$what: the screen from before the program is not back" pane_has BEFORE-Q4
+    check "$what: stty settings differ: $(cat "$work/stty.before") / $(cat "$work/stty.after")" \
+        cmp -s "$work/stty.before" "$work/stty.after"
+    # The shell's own line after the end carries no colour left over from q4.
+    check "$what: colours left set" no_colour_on_exit_line
+    [ $step_failures = 0 ] && pass "$what: exit status $status, terminal restored"
+}
+no_colour_on_exit_line() {
+    ! t capture-pane -p -e -t q4 | grep -F "EXIT=" | grep -q $'\e\\[[0-9;]*[1-9][0-9;]*m'
+}
+
+# ---- 1. The ordinary way: title, typing in Latin and Cyrillic, the end. --------------
+start 80 25 "$q4" --terminal
+if wait_until 5 pane_has "$TITLE_TEXT"; then
+    pass "title shown"
+    [ "$(flag alternate_on)" = 1 ] || fail "not on the alternate screen"
+    [ "$(flag cursor_flag)" = 1 ] || fail "no cursor where the line is typed"
+    t send-keys -t q4 -l "ab"
+    t send-keys -t q4 BSpace
+    t send-keys -t q4 -l "ыЖ"
+    if wait_until 3 test "$(left_of_cursor x 3)" = "aыЖ"; then
+        pass "typed text appears at the cursor, Backspace corrects, Cyrillic arrives as such"
+    else
+        fail "typed 'ab', Backspace, 'ыЖ': left of the cursor is '$(left_of_cursor x 3)'"
+    fi
+    # Arrow and function keys are no characters.
+    t send-keys -t q4 Left Up F5 Escape Tab
+    sleep 0.3
+    [ "$(left_of_cursor x 3)" = "aыЖ" ] || fail "control keys changed the line: '$(left_of_cursor x 3)'"
+    t send-keys -t q4 Enter
+    if [ "$AFTER_TITLE" = prompt ]; then
+        wait_until 5 pane_has "$PROMPT_TEXT" || fail "no variant prompt after the title"
+        t send-keys -t q4 -l "ы"
+        t send-keys -t q4 Enter
+        wait_until 5 pane_has "$VARIANT_HELP_TEXT" || fail "'ы' did not open the variant help"
+        t send-keys -t q4 Enter
+        wait_until 5 pane_has "$PROMPT_TEXT" || fail "no variant prompt after the help"
+        t send-keys -t q4 -l "n"
+        t send-keys -t q4 Enter
+    fi
+    check_restored "ordinary end" 0
+else
+    fail "no title within 5 s"
+fi
+
+# ---- 2. Killed: the terminal comes back all the same. -------------------------------
+for sig in TERM HUP INT SEGV; do
+    start 80 25 "$q4" --terminal
+    if ! wait_until 5 pane_has "$TITLE_TEXT"; then
+        fail "SIG$sig: no title"
+        continue
+    fi
+    case $sig in
+        INT) t send-keys -t q4 C-c; want=130 ;;  # Ctrl+C as the student would
+        TERM) kill -TERM "$(cat "$work/pid")"; want=143 ;;
+        HUP) kill -HUP "$(cat "$work/pid")"; want=129 ;;
+        SEGV) kill -SEGV "$(cat "$work/pid")"; want=139 ;;
+    esac
+    check_restored "SIG$sig" "$want"
+done
+
+# ---- 3. End of input: nothing more can be typed. -------------------------------------
+start 80 25 sh -c "printf 'ab' | \"$q4\" --terminal"
+check_restored "end of input" 0
+
+# ---- 4. A small terminal: a request to enlarge it, and on when it is large enough. ---
+start 70 20 "$q4" --terminal
+if wait_until 5 pane_has "80x25"; then
+    pass "enlarge request in a 70x20 pane: $(t capture-pane -p -t q4 | head -1)"
+    pane_has "$TITLE_TEXT" && fail "the screen is shown although it does not fit"
+    t resize-window -t q4 -x 80 -y 25
+    if wait_until 5 pane_has "$TITLE_TEXT"; then
+        pass "screen shown after enlarging to 80x25"
+        pane_has "80x25" && fail "the enlarge request stayed"
+    else
+        fail "no screen after enlarging to 80x25"
+    fi
+    t send-keys -t q4 C-c
+    check_restored "after resizing" 130
+else
+    fail "no enlarge request in a 70x20 pane"
+fi
+
+# ---- 5. A large terminal: the screen in its middle, the same as in 80x25. ------------
+start 80 25 "$q4" --terminal
+wait_until 5 pane_has "$TITLE_TEXT" || fail "no title in 80x25"
+t capture-pane -p -t q4 >"$work/small.txt"
+t resize-window -t q4 -x 100 -y 31
+sleep 0.5
+t capture-pane -p -t q4 | sed -n '4,28p' | cut -c11-90 >"$work/large.txt"
+if diff <(sed 's/ *$//' "$work/small.txt") <(sed 's/ *$//' "$work/large.txt") >/dev/null; then
+    pass "redrawn centred after growing to 100x31"
+else
+    fail "the 100x31 screen is not the 80x25 one moved to its middle"
+    diff "$work/small.txt" "$work/large.txt" | head -10
+fi
+t send-keys -t q4 C-c
+check_restored "after growing" 130
+
+# ---- 6. Chosen by default where there is no display. ---------------------------------
+start 80 25 env -u DISPLAY -u WAYLAND_DISPLAY "$q4"
+wait_until 5 pane_has "$TITLE_TEXT" && pass "terminal chosen without a display" ||
+    fail "no title when started without --terminal and without a display"
+t send-keys -t q4 C-c
+check_restored "default choice" 130
+
+# ---- 7. No terminal to take: status 101 and why. -------------------------------------
+"$q4" --terminal </dev/null >"$work/out.txt" 2>"$work/err.txt"
+status=$?
+if [ $status = 101 ] && grep -q "not a terminal" "$work/err.txt"; then
+    pass "no terminal: status 101, '$(cat "$work/err.txt")'"
+else
+    fail "no terminal: status $status, stderr '$(cat "$work/err.txt")'"
+fi
+
+if [ $failures -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all terminal checks passed"
