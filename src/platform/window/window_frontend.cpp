@@ -39,11 +39,26 @@ void use_utf8_ctype() {
 }  // namespace
 
 WindowFrontend::SdlSystem::SdlSystem() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driver_asked = asked && *asked;
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!driver_asked && !(x11 && *x11) && !(wayland && *wayland))
+        throw FrontendUnavailable("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     use_utf8_ctype();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
+    // Without a display SDL falls back on drivers that draw into memory: a window nobody
+    // can see. Only a driver asked for by name is taken as it is.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver_asked && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0)) {
+        SDL_Quit();
+        throw FrontendUnavailable("cannot open a window: no display");
+    }
 }
 
 WindowFrontend::SdlSystem::~SdlSystem() { SDL_Quit(); }

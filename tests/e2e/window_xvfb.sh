@@ -1,0 +1,184 @@
+#!/bin/bash
+# q4 --window on a virtual X display (Xvfb) with SDL's dummy audio driver: the window
+# opens and shows the first screen in its colours (read back from a screenshot), takes
+# typed text from the keyboard (xdotool), Latin and Cyrillic, and ends with status 0
+# both at the end of the dialogue and when the window is closed.
+#
+# usage: window_xvfb.sh Q4_BINARY [Q4_TEACHER_BINARY]
+
+# ---- What the first screen looks like; adjust here when it changes. -----------------
+TITLE_BACKGROUND=AA00AA   # the colour of most of the first screen
+TITLE_TEXT_COLOUR=FFFF55  # the colour its text is written in
+# What the first ENTER leads to: "exit" while the title is the whole dialogue, "prompt"
+# once the variant prompt follows it (then "n" ends the run).
+AFTER_TITLE=exit
+# ---------------------------------------------------------------------------------------
+
+set -u
+q4=$(realpath "${1:?usage: window_xvfb.sh Q4_BINARY}")
+for tool in xvfb-run xdotool import convert xwininfo python3; do
+    if ! command -v $tool >/dev/null; then
+        echo "FAIL: $tool is not installed (the CI set-up installs xvfb, xauth, xdotool, imagemagick, x11-utils, python3)"
+        exit 1
+    fi
+done
+if [ "${1:-}" != --inside ] && [ -z "${Q4_INSIDE_XVFB:-}" ]; then
+    export Q4_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+wait_until() {
+    local tenths=$(($1 * 10))
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Window id of the q4 window, empty when there is none.
+window_id() { xdotool search --onlyvisible --class q4 2>/dev/null | head -1; }
+has_window() { [ -n "$(window_id)" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+
+# shot FILE: the window's contents as a PNG.
+shot() {
+    local geo
+    geo=$(xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}')
+    import -window root -crop "$geo" +repage "$1"
+}
+# count FILE RRGGBB: how many pixels have that colour.
+count() {
+    convert "$1" -format %c histogram:info:- | awk -v want="#$2" '
+        {n = $1; sub(":", "", n); if (toupper($0) ~ toupper(want)) hit += n}
+        END {print hit + 0}'
+}
+pixels() { convert "$1" -format "%[fx:w*h]" info:; }
+
+# Sends WM_DELETE_WINDOW, as the close button of a window manager does.
+close_window() {
+    python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+d = x.XOpenDisplay(None)
+e = Event()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = int(sys.argv[1])
+e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, int(sys.argv[1]), 0, 0, ctypes.byref(e))
+x.XFlush(d)
+x.XCloseDisplay(d)
+PY
+}
+
+# ---- 1. Open, look, type, end. -------------------------------------------------------
+"$q4" --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
+pid=$!
+if wait_until 10 has_window; then
+    sleep 0.5
+    shot "$work/title.png"
+    all=$(pixels "$work/title.png")
+    bg=$(count "$work/title.png" $TITLE_BACKGROUND)
+    fg=$(count "$work/title.png" $TITLE_TEXT_COLOUR)
+    if [ $((bg * 2)) -ge "$all" ] && [ "$fg" -ge 20 ]; then
+        pass "window shows the first screen: $bg of $all pixels #$TITLE_BACKGROUND, $fg #$TITLE_TEXT_COLOUR"
+    else
+        fail "first screen colours: $bg of $all pixels #$TITLE_BACKGROUND, $fg #$TITLE_TEXT_COLOUR"
+    fi
+    size=$(convert "$work/title.png" -format "%w %h" info:)
+    read -r w h <<<"$size"
+    # 640 x 200 pixels, each 10000/4500 times as tall as wide.
+    if [ $((w * 200 * 10000 / 4500 / 640)) -ge $((h - 2)) ] && [ $((w * 200 * 10000 / 4500 / 640)) -le $((h + 2)) ]; then
+        pass "window ${w}x$h has the raster's aspect"
+    else
+        fail "window ${w}x$h does not have the aspect 640 : 444"
+    fi
+
+    xdotool type --delay 60 "ab"
+    xdotool key BackSpace
+    xdotool type --delay 60 "ыЖ"
+    sleep 0.5
+    shot "$work/typed.png"
+    fg2=$(count "$work/typed.png" $TITLE_TEXT_COLOUR)
+    [ "$fg2" -gt "$fg" ] && pass "typed text is drawn ($fg -> $fg2 pixels #$TITLE_TEXT_COLOUR)" ||
+        fail "typing drew nothing ($fg -> $fg2 pixels #$TITLE_TEXT_COLOUR)"
+    xdotool key Return
+    if [ "$AFTER_TITLE" = prompt ]; then
+        sleep 0.5
+        xdotool type --delay 60 "n"
+        xdotool key KP_Enter
+    fi
+    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        status=$?
+        [ $status = 0 ] && pass "ended with status 0" || fail "ended with status $status: $(cat "$work/out.txt")"
+    else
+        fail "did not end after ENTER"
+    fi
+    if grep -qx "input aыЖ" "$work/rec/events.txt"; then
+        pass "the line typed in the window arrived as 'aыЖ'"
+    else
+        fail "typed line: $(grep input "$work/rec/events.txt")"
+    fi
+    grep -qx "end 0" "$work/rec/events.txt" || fail "the record has no 'end 0'"
+else
+    fail "no window within 10 s: $(cat "$work/out.txt")"
+fi
+
+# ---- 2. Closing the window ends the run like "n". ------------------------------------
+rm -rf "$work/rec"
+"$q4" --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
+pid=$!
+if wait_until 10 has_window; then
+    close_window "$(window_id)"
+    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        status=$?
+        [ $status = 0 ] && pass "closing the window ends with status 0" ||
+            fail "closing the window: status $status: $(cat "$work/out.txt")"
+        grep -qx "end 0" "$work/rec/events.txt" || fail "the record after closing has no 'end 0'"
+    else
+        fail "closing the window did not end the run"
+    fi
+else
+    fail "no window for the closing test: $(cat "$work/out.txt")"
+fi
+
+# ---- 3. No display: the window cannot start, status 101. -----------------------------
+env -u DISPLAY -u WAYLAND_DISPLAY "$q4" --window </dev/null >"$work/out.txt" 2>&1
+status=$?
+[ $status = 101 ] && pass "no display: status 101, '$(cat "$work/out.txt")'" ||
+    fail "no display: status $status, '$(cat "$work/out.txt")'"
+
+if [ $failures -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all window checks passed"
