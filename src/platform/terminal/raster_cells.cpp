@@ -162,6 +162,33 @@ char32_t RasterCells::pick_char(std::size_t index) const {
     return chars.front();
 }
 
+// Blanks between the words of one text have no dots to be found by; where a text goes on
+// after one to three empty character boxes on its own background, they are its spaces,
+// so that the words read as one line and not as words over a strip of the drawing.
+void RasterCells::fill_word_gaps(const IndexedImage& page, CellGrid& grid) const {
+    constexpr int kMaxGap = 3;
+    for (std::size_t i : accepted_) {
+        const Found& f = found_[i];
+        for (int gap = 1; gap <= kMaxGap; ++gap) {
+            const int x = f.x + 8 * (gap + 1);
+            if (x + 8 > kW) break;
+            const int j = at_[static_cast<std::size_t>(f.y * kW + x)];
+            if (j < 0) continue;
+            const Found& g = found_[static_cast<std::size_t>(j)];
+            if (g.fg != f.fg || g.bg != f.bg) break;
+            bool blank = true;
+            for (int y = f.y; y < f.y + 8 && blank; ++y)
+                for (int px = f.x + 8; px < x && blank; ++px) blank = page.at(px, y) == f.bg;
+            if (!blank) break;
+            for (int k = 1; k <= gap; ++k) {
+                TermCell& cell = grid.at((f.x + 8 * k + 4) / 8, (f.y + 4) / 8);
+                cell = TermCell{U' ', f.fg, f.bg, false};
+            }
+            break;
+        }
+    }
+}
+
 CellGrid RasterCells::convert(const IndexedImage& page) {
     CellGrid grid;
     build_planes(page);
@@ -235,6 +262,7 @@ CellGrid RasterCells::convert(const IndexedImage& page) {
         TermCell& cell = grid.at((f.x + 4) / 8, (f.y + 4) / 8);
         cell = TermCell{pick_char(i), f.fg, f.bg, false};
     }
+    fill_word_gaps(page, grid);
     return grid;
 }
 

@@ -36,6 +36,7 @@ private:
     void count_chains();
     void select_texts();
     char32_t pick_char(std::size_t accepted_index) const;
+    void fill_word_gaps(const IndexedImage& page, CellGrid& grid) const;
 
     GlyphIndex glyphs_;
     std::vector<std::uint64_t> planes_;

@@ -20,7 +20,9 @@ GlyphIndex test_glyphs() {
 }
 
 const Glyph& test_glyph(char32_t c) {
+    static const Glyph kBlank{};
     switch (c) {
+        case U' ': return kBlank;
         case U'-': return kDash;
         case U'P':
         case U'Р': return kP;
@@ -77,6 +79,28 @@ TEST(RasterCells, TextAnywhereOnThePageComesBackAsCharactersInTheNearestCells) {
     EXPECT_EQ(g.at(30, 23).bg, 1);
     EXPECT_EQ(g.at(19, 23), g.at(30, 23));
     EXPECT_EQ(g.at(20, 23), g.at(30, 23));
+}
+
+TEST(RasterCells, BlankBoxesBetweenWordsOfOneTextAreItsSpaces) {
+    // A title strip like the one over the reactions panel: the bar begins two pixels
+    // below the top of its row of cells, the text one pixel lower.
+    IndexedImage img = page(1);
+    fill(img, 0, 2, 639, 11, 3);
+    text(img, 8, 3, U"a b", 15);
+    text(img, 200, 3, U"a  b", 15);
+    text(img, 400, 3, U"a    b", 15);  // too far apart to be one text
+    text(img, 600, 3, U"a b", 15);
+    fill(img, 612, 5, 612, 6, 4);        // something drawn between the words
+    RasterCells rc(test_glyphs());
+    const CellGrid g = rc.convert(img);
+    const TermCell space{U' ', 15, 3, false};
+    EXPECT_EQ(row_chars(g, 0, 1, 3), U"a b");
+    EXPECT_EQ(g.at(2, 0), space);
+    EXPECT_EQ(row_chars(g, 0, 25, 4), U"a  b");
+    EXPECT_EQ(g.at(26, 0), space);
+    EXPECT_EQ(g.at(27, 0), space);
+    EXPECT_EQ(g.at(51, 0).ch, U'\u2809') << "the edge of the strip, no space";
+    EXPECT_NE(g.at(76, 0), space);
 }
 
 TEST(RasterCells, AWordWithACyrillicOnlyLetterIsReadAsCyrillic) {
