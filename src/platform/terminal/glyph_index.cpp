@@ -16,6 +16,15 @@ constexpr Range kFontRanges[] = {{0x21, 0x7E},     {0xA1, 0xFF},     {0x391, 0x3
                                  {0x400, 0x45F},   {0x2010, 0x2044}, {0x2070, 0x209F},
                                  {0x2190, 0x21FF}, {0x2200, 0x22FF}, {0x2500, 0x25FF}};
 
+// Dots on two opposite edges of the cell in one row or one column.
+bool joins_neighbours(const Glyph& g) {
+    std::uint8_t top_and_bottom = g[0] & g[7];
+    if (top_and_bottom) return true;
+    for (std::uint8_t row : g)
+        if ((row & 0x81) == 0x81) return true;
+    return false;
+}
+
 }  // namespace
 
 std::uint64_t glyph_bits(const Glyph& g) {
@@ -28,8 +37,10 @@ GlyphIndex::GlyphIndex(const std::vector<std::pair<char32_t, Glyph>>& glyphs) {
     std::array<int, 64> blank_count{};
     for (const auto& [ch, g] : glyphs) {
         const std::uint64_t bits = glyph_bits(g);
-        // A glyph with no dots or only dots cannot be told from an empty or filled area.
-        if (bits == 0 || bits == ~std::uint64_t{0}) continue;
+        // A glyph with no dots or only dots cannot be told from an empty or filled area,
+        // and one that joins its neighbours (frame lines, blocks, the underscore) from a
+        // drawn line.
+        if (bits == 0 || joins_neighbours(g)) continue;
         auto& list = chars_[bits];
         if (std::find(list.begin(), list.end(), ch) == list.end()) list.push_back(ch);
         for (int r = 0; r < 8; ++r) {

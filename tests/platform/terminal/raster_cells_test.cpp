@@ -124,6 +124,21 @@ TEST(RasterCells, ALonePunctuationMarkStaysADrawingButNotInsideAWord) {
     EXPECT_EQ(row_chars(g, 20, 25, 3), U"a-b");
 }
 
+TEST(RasterCells, GlyphsThatJoinTheirNeighboursAreNeverTakenForText) {
+    // An underscore and a frame line look exactly like a drawn line, row after row.
+    const Glyph underscore{0, 0, 0, 0, 0, 0, 0, 0xFF};
+    const Glyph frame{0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18};
+    GlyphIndex glyphs({{U'_', underscore}, {U'\u2502', frame}, {U'a', kA}});
+    EXPECT_EQ(glyphs.find(glyph_bits(underscore)), nullptr);
+    EXPECT_EQ(glyphs.find(glyph_bits(frame)), nullptr);
+    ASSERT_NE(glyphs.find(glyph_bits(kA)), nullptr);
+
+    IndexedImage img = page(1);
+    fill(img, 0, 15, 639, 15, 15);
+    RasterCells rc(glyphs);
+    EXPECT_EQ(rc.convert(img).at(40, 1).ch, U'\u28C0');
+}
+
 TEST(RasterCells, LinesBecomeBrailleAndAreasBecomeQuarterBlocks) {
     IndexedImage img = page(1);
     fill(img, 0, 3, 639, 3, 15);       // a thin line through the top row of cells
