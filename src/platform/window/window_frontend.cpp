@@ -9,6 +9,7 @@
 #include "platform/palette.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
+#include "platform/window/picture_scaler.hpp"
 
 namespace q4 {
 
@@ -46,7 +47,6 @@ WindowFrontend::SdlSystem::SdlSystem() {
     if (!driver_asked && !(x11 && *x11) && !(wayland && *wayland))
         throw FrontendUnavailable("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     use_utf8_ctype();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
@@ -59,6 +59,10 @@ WindowFrontend::SdlSystem::SdlSystem() {
         SDL_Quit();
         throw FrontendUnavailable("cannot open a window: no display");
     }
+    // On X11 the picture goes to the server through shared memory, and only the rows that
+    // changed; a graphics library in between would copy the whole window every time (and
+    // where it draws on the processor, as on a virtual display, costs far more).
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 WindowFrontend::SdlSystem::~SdlSystem() { SDL_Quit(); }
@@ -72,21 +76,16 @@ WindowFrontend::WindowFrontend() {
                                      static_cast<int>(usable.h * 9 / 10 / kShownHeight)));
     window_.reset(SDL_CreateWindow("Q - 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    Raster::kWidth * scale, static_cast<int>(kShownHeight * scale + 0.5),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_RESIZABLE));
     if (!window_) throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     Raster::kWidth, Raster::kHeight));
-    if (!texture_) throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (!SDL_GetWindowSurface(window_.get()))
+        throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), Raster::kWidth / 2, static_cast<int>(kShownHeight / 2));
     SDL_StartTextInput();
-    open_audio();
     page_.assign(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), 0);
     text_.set_attr(0x07);
     text_.clear_window();
-    draw();
+    draw(true);
 }
 
 WindowFrontend::~WindowFrontend() {
@@ -94,9 +93,15 @@ WindowFrontend::~WindowFrontend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
 }
 
+// The device is open only while a tone sounds: an open device keeps a thread waking
+// every few milliseconds even when it is silent.
 void WindowFrontend::open_audio() {
     // No sound card is no reason to stop: the beep is then silent.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (audio_ || no_audio_) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        no_audio_ = true;
+        return;
+    }
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_S16SYS;
@@ -104,7 +109,10 @@ void WindowFrontend::open_audio() {
     want.samples = 1024;
     SDL_AudioSpec have{};
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio_) audio_rate_ = have.freq;
+    if (audio_)
+        audio_rate_ = have.freq;
+    else
+        no_audio_ = true;
 }
 
 std::int64_t WindowFrontend::now_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
@@ -140,40 +148,43 @@ void WindowFrontend::show_raster(const Raster& raster) {
     draw();
 }
 
-void WindowFrontend::draw() {
+void WindowFrontend::draw(bool whole) {
     drawn_blink_ = blink_shown();
-    const std::vector<std::uint8_t>* px = &page_;
-    if (showing_text_) {
-        draw_text_canvas(text_, drawn_blink_, cursor_, canvas_);
-        px = &canvas_;
+    if (showing_text_)
+        draw_text_canvas(text_, drawn_blink_, cursor_, frame_);
+    else
+        frame_ = page_;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return;
+    if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_ ||
+        surface->format->format != surface_format_) {
+        surface_ = surface;
+        surface_w_ = surface->w;
+        surface_h_ = surface->h;
+        surface_format_ = surface->format->format;
+        for (std::size_t i = 0; i < colours_.size(); ++i)
+            colours_[i] = SDL_MapRGB(surface->format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+        whole = true;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < Raster::kHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < Raster::kWidth; ++x) {
-                const Rgb& c = kPalette[(*px)[static_cast<std::size_t>(y * Raster::kWidth + x)] & 15];
-                row[x] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-            }
-        }
-        SDL_UnlockTexture(texture_.get());
+    const PixelRect place = picture_place(surface->w, surface->h);
+    PixelRect region{0, 0, Raster::kWidth, Raster::kHeight};
+    if (!whole && (shown_.size() != frame_.size() || !changed_region(shown_, frame_, region))) {
+        if (shown_.size() == frame_.size()) return;  // nothing changed
+        whole = true;
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    // As large as the window allows with the raster's aspect, centred, black around.
-    SDL_Rect dst{0, 0, w, h};
-    if (w * kShownHeight > h * Raster::kWidth) {
-        dst.w = static_cast<int>(h * Raster::kWidth / kShownHeight);
-        dst.x = (w - dst.w) / 2;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const PixelRect part = whole ? place : window_part(place, region);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    paint_part(frame_, colours_, place, part, static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
+               surface->format->BytesPerPixel);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        SDL_UpdateWindowSurface(window_.get());
     } else {
-        dst.h = static_cast<int>(w * kShownHeight / Raster::kWidth);
-        dst.y = (h - dst.h) / 2;
+        const SDL_Rect r{part.x, part.y, part.w, part.h};
+        SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
     }
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
-    SDL_RenderPresent(renderer_.get());
+    shown_ = frame_;
 }
 
 void WindowFrontend::handle(const SDL_Event& e) {
@@ -185,7 +196,7 @@ void WindowFrontend::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
-                draw();
+                draw(true);
             break;
         case SDL_TEXTINPUT:
             for (char32_t c : utf8_decode(e.text.text))
@@ -251,6 +262,7 @@ void WindowFrontend::sleep_ms(int ms) {
 }
 
 void WindowFrontend::tone_on(int hz) {
+    open_audio();
     if (!audio_) return;
     SDL_ClearQueuedAudio(audio_);
     tone_.emplace(audio_rate_, hz, static_cast<std::int16_t>(kToneAmplitude));
@@ -259,10 +271,10 @@ void WindowFrontend::tone_on(int hz) {
 }
 
 void WindowFrontend::tone_off() {
-    if (!audio_) return;
     tone_.reset();
-    SDL_PauseAudioDevice(audio_, 1);
-    SDL_ClearQueuedAudio(audio_);
+    if (!audio_) return;
+    SDL_CloseAudioDevice(audio_);
+    audio_ = 0;
 }
 
 }  // namespace q4

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -43,18 +44,13 @@ private:
     struct WindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };
-    struct RendererDeleter {
-        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
 
     // Waits for events up to timeout_ms (-1: until one comes), takes them all, and redraws
     // when the blinking changed phase.
     void wait_events(int timeout_ms);
     void handle(const SDL_Event& e);
-    void draw();
+    // Paints what changed since the last picture (whole: all of the window).
+    void draw(bool whole = false);
     bool blink_shown() const;
     bool anything_blinks() const;
     int ms_to_blink_change() const;
@@ -63,9 +59,12 @@ private:
 
     SdlSystem sdl_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+    SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
+    int surface_w_ = 0, surface_h_ = 0;
+    Uint32 surface_format_ = 0;
+    std::array<Uint32, 16> colours_{};
     SDL_AudioDeviceID audio_ = 0;
+    bool no_audio_ = false;
     int audio_rate_ = 48000;
     std::optional<SquareWave> tone_;
 
@@ -76,7 +75,8 @@ private:
     TextScreen text_;
     std::optional<TextCursor> cursor_;
     std::vector<std::uint8_t> page_;  // the graphics page as shown
-    std::vector<std::uint8_t> canvas_;
+    std::vector<std::uint8_t> frame_;  // the picture now due, 640x200 colour indices
+    std::vector<std::uint8_t> shown_;  // the picture in the window
     bool drawn_blink_ = true;
 };
 

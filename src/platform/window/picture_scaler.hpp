@@ -1,0 +1,34 @@
+#pragma once
+// The 640x200 picture painted into a window of any size: nearest neighbour, with the
+// raster's pixel aspect (10000/4500 times as tall as wide), centred on black; and only the
+// part of the window whose pixels changed, so that a blinking word costs a few rows.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace q4 {
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Where the picture goes in a window of window_w x window_h pixels.
+PixelRect picture_place(int window_w, int window_h);
+
+// The smallest rectangle of source pixels holding every pixel in which a and b differ;
+// false when they are equal.
+bool changed_region(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                    PixelRect& region);
+
+// The window pixels that show the source rectangle `region` of a picture at `place`.
+PixelRect window_part(const PixelRect& place, const PixelRect& region);
+
+// Paints the window pixels of `part` (inside place) from the source picture; colours are
+// the 16 colours in the window's pixel format, written with bytes_per_pixel bytes each.
+void paint_part(const std::vector<std::uint8_t>& picture, const std::array<std::uint32_t, 16>& colours,
+                const PixelRect& place, const PixelRect& part, std::uint8_t* pixels, int pitch,
+                int bytes_per_pixel);
+
+}  // namespace q4
