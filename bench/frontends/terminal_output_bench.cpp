@@ -17,7 +17,8 @@ void TypedCharacter(benchmark::State& state) {
     bench::question_screen(screen);
     CellRenderer r(mode);
     std::string out;
-    r.render(cells_from_text(screen), CursorAt{screen.cursor_col() - 1, screen.cursor_row() - 1}, out);
+    r.render(cells_from_text(screen), CursorAt{screen.cursor_col() - 1, screen.cursor_row() - 1},
+             out);
     std::size_t bytes = 0, typed = 0;
     const char32_t text[] = U"7Ын";
     for (auto _ : state) {
@@ -25,19 +26,23 @@ void TypedCharacter(benchmark::State& state) {
             state.PauseTiming();
             bench::question_screen(screen);
             out.clear();
-            r.render(cells_from_text(screen), CursorAt{screen.cursor_col() - 1, screen.cursor_row() - 1}, out);
+            r.render(cells_from_text(screen),
+                     CursorAt{screen.cursor_col() - 1, screen.cursor_row() - 1}, out);
             state.ResumeTiming();
         }
         screen.write_char(text[typed % 3]);
         out.clear();
-        r.render(cells_from_text(screen), CursorAt{screen.cursor_col() - 1, screen.cursor_row() - 1}, out);
+        r.render(cells_from_text(screen),
+                 CursorAt{screen.cursor_col() - 1, screen.cursor_row() - 1}, out);
         bytes += out.size();
         ++typed;
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["bytes_per_char"] = static_cast<double>(bytes) / static_cast<double>(typed);
 }
-BENCHMARK(TypedCharacter)->Arg(static_cast<int>(ColourMode::Ansi16))->Arg(static_cast<int>(ColourMode::Direct));
+BENCHMARK(TypedCharacter)
+    ->Arg(static_cast<int>(ColourMode::Ansi16))
+    ->Arg(static_cast<int>(ColourMode::Direct));
 
 // From one dialogue screen to the next (the diff), and the same screen drawn from nothing
 // (after a resize or a picture).
@@ -67,7 +72,9 @@ void NewScreen(benchmark::State& state) {
     state.counters["bytes_changed_screen"] = static_cast<double>(changed);
     state.counters["bytes_full_redraw"] = static_cast<double>(full);
 }
-BENCHMARK(NewScreen)->Arg(static_cast<int>(ColourMode::Ansi16))->Arg(static_cast<int>(ColourMode::Direct));
+BENCHMARK(NewScreen)
+    ->Arg(static_cast<int>(ColourMode::Ansi16))
+    ->Arg(static_cast<int>(ColourMode::Direct));
 
 // A scheme page drawn with characters, and what one blink step of a point costs.
 void PageAsCharacters(benchmark::State& state) {

@@ -38,7 +38,8 @@ double cpu_seconds() {
 }
 
 double wall_seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Share {
@@ -68,7 +69,8 @@ Share blink(q4::Console& console, double seconds) {
 }
 
 void report(const char* what, const Share& s) {
-    std::printf("%-34s %6.3f %% of a core (%.3f s processor in %.1f s)\n", what, s.percent(), s.cpu, s.wall);
+    std::printf("%-34s %6.3f %% of a core (%.3f s processor in %.1f s)\n", what, s.percent(), s.cpu,
+                s.wall);
 }
 
 // Child: the terminal front end on the pseudo-terminal; the results go back through fd.
@@ -82,8 +84,8 @@ int terminal_child(int result_fd) {
         const Share prompt{cpu_seconds() - c0, wall_seconds() - w0};
         const Share blinking = blink(console, 1e9);  // the parent types a key after a while
         char buf[128];
-        const int n = std::snprintf(buf, sizeof buf, "%f %f %f %f\n", prompt.cpu, prompt.wall, blinking.cpu,
-                                    blinking.wall);
+        const int n = std::snprintf(buf, sizeof buf, "%f %f %f %f\n", prompt.cpu, prompt.wall,
+                                    blinking.cpu, blinking.wall);
         [[maybe_unused]] const ssize_t w = write(result_fd, buf, static_cast<std::size_t>(n));
     } catch (const q4::ProgramExit&) {
         return 2;
@@ -148,7 +150,8 @@ int measure_terminal(double seconds) {
     const ssize_t n = read(results[0], buf, sizeof buf - 1);
     waitpid(pid, nullptr, 0);
     Share prompt, blinking;
-    if (n <= 0 || std::sscanf(buf, "%lf %lf %lf %lf", &prompt.cpu, &prompt.wall, &blinking.cpu, &blinking.wall) != 4) {
+    if (n <= 0 || std::sscanf(buf, "%lf %lf %lf %lf", &prompt.cpu, &prompt.wall, &blinking.cpu,
+                              &blinking.wall) != 4) {
         std::fprintf(stderr, "the terminal child gave no result\n");
         return 1;
     }

@@ -54,7 +54,8 @@ std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
         return std::make_unique<TerminalFrontend>();
     } catch (const FrontendUnavailable& e) {
         if (no_window.empty()) throw;
-        throw FrontendUnavailable("no window (" + no_window + ") and no terminal (" + e.what() + ")");
+        throw FrontendUnavailable("no window (" + no_window + ") and no terminal (" + e.what() +
+                                  ")");
     }
 }
 

@@ -18,7 +18,8 @@ void draw_text_canvas(const TextScreen& screen, bool blink_shown,
             const Glyph& g = font_glyph(c.ch);
             const bool under = cursor && blink_shown && cursor->col == col && cursor->row == row;
             for (int y = 0; y < 8; ++y) {
-                std::uint8_t* out = &px[static_cast<std::size_t>(((row - 1) * 8 + y) * kW + (col - 1) * 8)];
+                std::uint8_t* out =
+                    &px[static_cast<std::size_t>(((row - 1) * 8 + y) * kW + (col - 1) * 8)];
                 // The cursor of a PC text mode: the two bottom lines of the cell.
                 const std::uint8_t dots = under && y >= 6 ? 0xFF
                                           : hidden        ? 0

@@ -27,6 +27,10 @@ if [ "${1:-}" != --inside ] && [ -z "${Q4_INSIDE_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
+# In a sanitizer build: SDL's input method support leaves libdbus's connection open for
+# the end of the process, which the leak checker would count against us.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 failures=0

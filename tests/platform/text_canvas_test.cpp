@@ -29,7 +29,9 @@ TEST(TextCanvas, DrawsEachCellWithTheFontInItsColours) {
     EXPECT_EQ(dots_of(px, 5, 3, 14), font_glyph(U'Д'));
     const Glyph& g = font_glyph(U'Д');
     Glyph inverse{};
-    for (int y = 0; y < 8; ++y) inverse[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(~g[static_cast<std::size_t>(y)]);
+    for (int y = 0; y < 8; ++y)
+        inverse[static_cast<std::size_t>(y)] =
+            static_cast<std::uint8_t>(~g[static_cast<std::size_t>(y)]);
     EXPECT_EQ(dots_of(px, 5, 3, 1), inverse);
     EXPECT_EQ(px[0], 1);
 }

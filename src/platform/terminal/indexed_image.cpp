@@ -14,7 +14,8 @@ IndexedImage scale_nearest(const IndexedImage& src, int w, int h) {
     IndexedImage out(w, h);
     std::vector<int> sx(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x)
-        sx[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * src.width / w);
+        sx[static_cast<std::size_t>(x)] =
+            static_cast<int>(static_cast<long long>(x) * src.width / w);
     for (int y = 0; y < h; ++y) {
         const int syy = static_cast<int>(static_cast<long long>(y) * src.height / h);
         const std::uint8_t* in = &src.px[static_cast<std::size_t>(syy * src.width)];

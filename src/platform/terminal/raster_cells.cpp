@@ -22,7 +22,8 @@ bool is_letter_or_digit(char32_t c) {
 bool is_cyrillic(char32_t c) { return c >= 0x400 && c <= 0x45F; }
 
 // Braille dots of a cell: two columns of four, numbered as the Unicode block does.
-constexpr std::array<std::array<int, 2>, 4> kBrailleBit{{{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
+constexpr std::array<std::array<int, 2>, 4> kBrailleBit{
+    {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
 // Quadrant characters by their filled quarters: 1 top left, 2 top right, 4 bottom left,
 // 8 bottom right.
@@ -129,13 +130,15 @@ void RasterCells::select_texts() {
                 free = !taken[static_cast<std::size_t>((f.y + r) * kW + f.x + x)];
         if (!free) continue;
         for (int r = 0; r < 8; ++r)
-            for (int x = 0; x < 8; ++x) taken[static_cast<std::size_t>((f.y + r) * kW + f.x + x)] = 1;
+            for (int x = 0; x < 8; ++x)
+                taken[static_cast<std::size_t>((f.y + r) * kW + f.x + x)] = 1;
         cell_taken[cell] = true;
         accepted_.push_back(i);
     }
     // From here on at_ finds accepted glyphs only.
     std::fill(at_.begin(), at_.end(), -1);
-    for (std::size_t i : accepted_) at_[static_cast<std::size_t>(found_[i].y * kW + found_[i].x)] = static_cast<int>(i);
+    for (std::size_t i : accepted_)
+        at_[static_cast<std::size_t>(found_[i].y * kW + found_[i].x)] = static_cast<int>(i);
 }
 
 // Latin and Cyrillic share many patterns (А and A, Р and P); a word with a letter that is
@@ -206,7 +209,8 @@ CellGrid RasterCells::convert(const IndexedImage& page) {
         const Found& f = found_[i];
         for (int r = 0; r < 8; ++r)
             for (int x = 0; x < 8; ++x)
-                if (f.bits & (std::uint64_t{1} << (63 - (r * 8 + x)))) rest.at(f.x + x, f.y + r) = f.bg;
+                if (f.bits & (std::uint64_t{1} << (63 - (r * 8 + x))))
+                    rest.at(f.x + x, f.y + r) = f.bg;
     }
     std::array<int, 16> total{};
     for (std::uint8_t p : rest.px) ++total[p & 15];
@@ -229,7 +233,8 @@ CellGrid RasterCells::convert(const IndexedImage& page) {
                 if (c != main && better(c, second)) second = c;
             TermCell& cell = grid.at(col, row);
             cell.bg = static_cast<std::uint8_t>(main);
-            cell.fg = count[static_cast<std::size_t>(second)] ? static_cast<std::uint8_t>(second) : 15;
+            cell.fg =
+                count[static_cast<std::size_t>(second)] ? static_cast<std::uint8_t>(second) : 15;
             const int others = 64 - count[static_cast<std::size_t>(main)];
             auto off = [&](int x, int y) { return rest.at(col * 8 + x, row * 8 + y) != main; };
             char32_t ch = U' ';
@@ -250,7 +255,9 @@ CellGrid RasterCells::convert(const IndexedImage& page) {
                         bool any = false;
                         for (int y = 0; y < 2 && !any; ++y)
                             for (int x = 0; x < 4 && !any; ++x) any = off(dx * 4 + x, dy * 2 + y);
-                        if (any) braille |= kBrailleBit[static_cast<std::size_t>(dy)][static_cast<std::size_t>(dx)];
+                        if (any)
+                            braille |= kBrailleBit[static_cast<std::size_t>(dy)]
+                                                  [static_cast<std::size_t>(dx)];
                     }
                 ch = static_cast<char32_t>(0x2800 + braille);
             }

@@ -26,7 +26,8 @@ void put_run(std::string& out, char sixel, int count) {
 std::string sixel_image(const IndexedImage& img) {
     // P1 = 9: square pixels; P2 = 1: pixels we do not paint keep the terminal's colour
     // (we paint them all anyway).
-    std::string out = "\x1bP9;1;0q\"1;1;" + std::to_string(img.width) + ";" + std::to_string(img.height);
+    std::string out =
+        "\x1bP9;1;0q\"1;1;" + std::to_string(img.width) + ";" + std::to_string(img.height);
     std::array<bool, 16> used{};
     for (std::uint8_t p : img.px) used[p & 15] = true;
     for (int c = 0; c < 16; ++c) {
@@ -59,7 +60,9 @@ std::string sixel_image(const IndexedImage& img) {
             // Runs of the line up to its last painted column; the empty rest is left out.
             for (int x = 0; x <= last;) {
                 int n = 1;
-                while (x + n <= last && line[static_cast<std::size_t>(x + n)] == line[static_cast<std::size_t>(x)]) ++n;
+                while (x + n <= last &&
+                       line[static_cast<std::size_t>(x + n)] == line[static_cast<std::size_t>(x)])
+                    ++n;
                 put_run(out, line[static_cast<std::size_t>(x)], n);
                 x += n;
             }

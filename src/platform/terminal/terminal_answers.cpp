@@ -30,7 +30,9 @@ int to_int(std::string_view s) {
 
 }  // namespace
 
-std::string terminal_questions() { return kitty_query() + "\x1b[16t" + "\x1b[c"; }
+std::string terminal_questions(bool ask_kitty) {
+    return (ask_kitty ? kitty_query() : std::string()) + "\x1b[16t" + "\x1b[c";
+}
 
 TerminalAnswers parse_terminal_answers(std::string_view bytes) {
     TerminalAnswers a;

@@ -18,7 +18,7 @@ struct TerminalAnswers {
 };
 
 // The questions, in the order the answers are expected.
-std::string terminal_questions();
+std::string terminal_questions(bool ask_kitty);
 TerminalAnswers parse_terminal_answers(std::string_view bytes);
 
 }  // namespace q4

@@ -51,7 +51,7 @@ bool fits(const TerminalSize& s) { return s.cols >= CellGrid::kCols && s.rows >=
 }  // namespace
 
 TerminalFrontend::TerminalFrontend()
-    : session_(STDIN_FILENO, STDOUT_FILENO, kitty_delete(kImageId)),
+    : session_(STDIN_FILENO, STDOUT_FILENO),
       renderer_(colour_mode_from_environment()),
       fallback_(GlyphIndex::from_font()) {
     if (session_.input_is_terminal()) ask_terminal();
@@ -60,7 +60,10 @@ TerminalFrontend::TerminalFrontend()
 TerminalFrontend::~TerminalFrontend() = default;
 
 void TerminalFrontend::ask_terminal() {
-    session_.write_all(terminal_questions());
+    // The Linux console knows no APC strings and would print the kitty question.
+    const char* term = std::getenv("TERM");
+    const bool linux_console = term && std::strncmp(term, "linux", 5) == 0;
+    session_.write_all(terminal_questions(!linux_console));
     std::string answer;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
     TerminalAnswers a;
@@ -82,7 +85,10 @@ void TerminalFrontend::ask_terminal() {
     }
     a = parse_terminal_answers(answer);
     // Prefer kitty where both exist: it scales and replaces pictures by itself.
-    graphics_ = a.kitty ? TerminalGraphics::Kitty : a.sixel ? TerminalGraphics::Sixel : TerminalGraphics::Cells;
+    graphics_ = a.kitty   ? TerminalGraphics::Kitty
+                : a.sixel ? TerminalGraphics::Sixel
+                          : TerminalGraphics::Cells;
+    if (graphics_ == TerminalGraphics::Kitty) session_.set_extra_restore(kitty_delete(kImageId));
     cell_w_ = a.cell_width;
     cell_h_ = a.cell_height;
     decoder_.feed(a.typed, keys_);
@@ -141,8 +147,10 @@ void TerminalFrontend::draw_image(const TerminalSize& size, std::string& out) {
     const int w = std::max(1, static_cast<int>(Raster::kWidth * scale));
     const int h = std::max(1, static_cast<int>(kShownHeight * scale));
     if (graphics_ == TerminalGraphics::Kitty) {
-        const int cols = std::clamp(static_cast<int>(std::lround(static_cast<double>(w) / cw)), 1, size.cols);
-        const int rows = std::clamp(static_cast<int>(std::lround(static_cast<double>(h) / ch)), 1, size.rows);
+        const int cols =
+            std::clamp(static_cast<int>(std::lround(static_cast<double>(w) / cw)), 1, size.cols);
+        const int rows =
+            std::clamp(static_cast<int>(std::lround(static_cast<double>(h) / ch)), 1, size.rows);
         out += "\x1b[" + std::to_string((size.rows - rows) / 2 + 1) + ";" +
                std::to_string((size.cols - cols) / 2 + 1) + "H";
         out += kitty_image(png_bytes(image_), kImageId, cols, rows);

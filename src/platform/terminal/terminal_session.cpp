@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/frontend_unavailable.hpp"
 
@@ -23,15 +24,21 @@ constexpr std::size_t kSignalCount = sizeof kEndSignals / sizeof kEndSignals[0];
 
 // Signal handlers can reach nothing but globals, so the one terminal session of the
 // process keeps what they need here: written before the handlers are installed, and
-// afterwards only cleared through the atomic flag.
+// afterwards changed only through the atomics. The restore string has two buffers: a new
+// one is written into the unused buffer, then made the current one in one store.
+struct RestoreBytes {
+    char bytes[512] = {};
+    std::size_t len = 0;
+};
+
 struct RestoreState {
     std::atomic<bool> armed{false};
     int in_fd = -1;
     int out_fd = -1;
     bool has_termios = false;
     termios saved{};
-    char bytes[512] = {};
-    std::size_t len = 0;
+    RestoreBytes restore[2];
+    std::atomic<int> current{0};
     int resize_pipe[2] = {-1, -1};
     struct sigaction old_actions[kSignalCount] = {};
     struct sigaction old_winch = {};
@@ -46,6 +53,9 @@ constexpr char kEnter[] =
     "\x1b[3 q"     // an underline cursor, as on the PC
     "\x1b[0m\x1b[2J";
 
+// Ends an escape sequence or a picture that a signal may have cut short.
+constexpr char kCancel[] = "\x18\x1b\\";
+
 constexpr char kLeave[] =
     "\x1b[0m"
     "\x1b[0 q"
@@ -56,9 +66,10 @@ constexpr char kLeave[] =
 void restore_now() {
     if (!g_restore.armed.exchange(false)) return;
     const int saved_errno = errno;
+    const RestoreBytes& r = g_restore.restore[g_restore.current.load()];
     std::size_t done = 0;
-    while (done < g_restore.len) {
-        const ssize_t n = ::write(g_restore.out_fd, g_restore.bytes + done, g_restore.len - done);
+    while (done < r.len) {
+        const ssize_t n = ::write(g_restore.out_fd, r.bytes + done, r.len - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno == EINTR)
@@ -92,8 +103,7 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
     : in_fd_(in_fd), out_fd_(out_fd) {
     if (!::isatty(out_fd)) throw FrontendUnavailable("the standard output is not a terminal");
     if (g_restore.armed) throw FrontendUnavailable("the terminal is already in use");
-    const std::size_t need = extra_restore.size() + sizeof kLeave - 1;
-    if (need > sizeof g_restore.bytes) throw FrontendUnavailable("terminal restore string too long");
+    set_extra_restore(extra_restore);
 
     g_restore.in_fd = in_fd;
     g_restore.out_fd = out_fd;
@@ -101,7 +111,8 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
     raw_ = false;
     if (::isatty(in_fd) && ::tcgetattr(in_fd, &g_restore.saved) == 0) {
         termios raw = g_restore.saved;
-        raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+        raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                              ICRNL | IXON);
         raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         // ISIG stays: Ctrl+C ends the program (and the handler gives the terminal back).
         raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
@@ -117,10 +128,6 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
         g_restore.has_termios = true;
         raw_ = true;
     }
-
-    std::memcpy(g_restore.bytes, extra_restore.data(), extra_restore.size());
-    std::memcpy(g_restore.bytes + extra_restore.size(), kLeave, sizeof kLeave - 1);
-    g_restore.len = need;
 
     if (::pipe(g_restore.resize_pipe) != 0) {
         if (g_restore.has_termios) ::tcsetattr(in_fd, TCSANOW, &g_restore.saved);
@@ -159,6 +166,22 @@ TerminalSession::~TerminalSession() {
         ::close(fd);
         fd = -1;
     }
+}
+
+void TerminalSession::set_extra_restore(std::string_view extra) {
+    const int next = 1 - g_restore.current.load();
+    RestoreBytes& r = g_restore.restore[next];
+    const std::size_t need = sizeof kCancel - 1 + extra.size() + sizeof kLeave - 1;
+    if (need > sizeof r.bytes) throw std::length_error("terminal restore string too long");
+    r.len = 0;
+    auto append = [&](const char* p, std::size_t n) {
+        std::memcpy(r.bytes + r.len, p, n);
+        r.len += n;
+    };
+    append(kCancel, sizeof kCancel - 1);
+    append(extra.data(), extra.size());
+    append(kLeave, sizeof kLeave - 1);
+    g_restore.current.store(next);
 }
 
 TerminalSize TerminalSession::size() const {

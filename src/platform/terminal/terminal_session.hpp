@@ -18,9 +18,11 @@ struct TerminalSize {
 class TerminalSession {
 public:
     // Output must go to a terminal; input may also be a pipe or a file (then it is read
-    // as it is, and its end ends the run). Throws FrontendUnavailable. restore is written
-    // at the end before the modes are reset (for example to delete pictures).
+    // as it is, and its end ends the run). Throws FrontendUnavailable.
     TerminalSession(int in_fd, int out_fd, std::string_view extra_restore = {});
+    // Bytes written at the end before the modes are reset (for example to delete
+    // pictures); safe to change while the signal handlers are in place.
+    void set_extra_restore(std::string_view extra);
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;

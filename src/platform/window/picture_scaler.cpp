@@ -61,9 +61,9 @@ PixelRect window_part(const PixelRect& place, const PixelRect& region) {
     return PixelRect{place.x + x0, place.y + y0, x1 - x0, y1 - y0};
 }
 
-void paint_part(const std::vector<std::uint8_t>& picture, const std::array<std::uint32_t, 16>& colours,
-                const PixelRect& place, const PixelRect& part, std::uint8_t* pixels, int pitch,
-                int bytes_per_pixel) {
+void paint_part(const std::vector<std::uint8_t>& picture,
+                const std::array<std::uint32_t, 16>& colours, const PixelRect& place,
+                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel) {
     if (part.w <= 0 || part.h <= 0 || place.w <= 0 || place.h <= 0) return;
     const auto bpp = static_cast<std::size_t>(bytes_per_pixel);
     std::vector<int> source_x(static_cast<std::size_t>(part.w));
@@ -73,7 +73,8 @@ void paint_part(const std::vector<std::uint8_t>& picture, const std::array<std::
     int previous_sy = -1;
     std::uint8_t* previous_row = nullptr;
     for (int dy = part.y; dy < part.y + part.h; ++dy) {
-        std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(dy) * pitch + static_cast<std::size_t>(part.x) * bpp;
+        std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(dy) * pitch +
+                            static_cast<std::size_t>(part.x) * bpp;
         const int sy = static_cast<int>(static_cast<long long>(dy - place.y) * kH / place.h);
         if (sy == previous_sy) {  // the same source row: copy the window row just painted
             std::memcpy(row, previous_row, static_cast<std::size_t>(part.w) * bpp);
@@ -82,10 +83,12 @@ void paint_part(const std::vector<std::uint8_t>& picture, const std::array<std::
         const std::uint8_t* src = &picture[static_cast<std::size_t>(sy * kW)];
         if (bytes_per_pixel == 4) {
             auto* out = reinterpret_cast<std::uint32_t*>(row);
-            for (int i = 0; i < part.w; ++i) out[i] = colours[src[source_x[static_cast<std::size_t>(i)]] & 15];
+            for (int i = 0; i < part.w; ++i)
+                out[i] = colours[src[source_x[static_cast<std::size_t>(i)]] & 15];
         } else {
             for (int i = 0; i < part.w; ++i)
-                std::memcpy(row + static_cast<std::size_t>(i) * bpp, &colours[src[source_x[static_cast<std::size_t>(i)]] & 15], bpp);
+                std::memcpy(row + static_cast<std::size_t>(i) * bpp,
+                            &colours[src[source_x[static_cast<std::size_t>(i)]] & 15], bpp);
         }
         previous_sy = sy;
         previous_row = row;

@@ -27,8 +27,8 @@ PixelRect window_part(const PixelRect& place, const PixelRect& region);
 
 // Paints the window pixels of `part` (inside place) from the source picture; colours are
 // the 16 colours in the window's pixel format, written with bytes_per_pixel bytes each.
-void paint_part(const std::vector<std::uint8_t>& picture, const std::array<std::uint32_t, 16>& colours,
-                const PixelRect& place, const PixelRect& part, std::uint8_t* pixels, int pitch,
-                int bytes_per_pixel);
+void paint_part(const std::vector<std::uint8_t>& picture,
+                const std::array<std::uint32_t, 16>& colours, const PixelRect& place,
+                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel);
 
 }  // namespace q4

@@ -31,7 +31,8 @@ void use_utf8_ctype() {
     auto utf8 = [](const char* name) {
         if (!name) return false;
         std::string s(name);
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         return s.find("utf-8") != std::string::npos || s.find("utf8") != std::string::npos;
     };
     if (!utf8(now)) std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -45,7 +46,8 @@ WindowFrontend::SdlSystem::SdlSystem() {
     const char* x11 = SDL_getenv("DISPLAY");
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     if (!driver_asked && !(x11 && *x11) && !(wayland && *wayland))
-        throw FrontendUnavailable("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        throw FrontendUnavailable(
+            "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     use_utf8_ctype();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -62,7 +64,8 @@ WindowFrontend::SdlSystem::SdlSystem() {
     // On X11 the picture goes to the server through shared memory, and only the rows that
     // changed; a graphics library in between would copy the whole window every time (and
     // where it draws on the processor, as on a virtual display, costs far more).
-    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 WindowFrontend::SdlSystem::~SdlSystem() { SDL_Quit(); }
@@ -74,9 +77,9 @@ WindowFrontend::WindowFrontend() {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(1, std::min(usable.w * 9 / 10 / Raster::kWidth,
                                      static_cast<int>(usable.h * 9 / 10 / kShownHeight)));
-    window_.reset(SDL_CreateWindow("Q - 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Raster::kWidth * scale, static_cast<int>(kShownHeight * scale + 0.5),
-                                   SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow(
+        "Q - 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Raster::kWidth * scale,
+        static_cast<int>(kShownHeight * scale + 0.5), SDL_WINDOW_RESIZABLE));
     if (!window_) throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
     if (!SDL_GetWindowSurface(window_.get()))
         throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -175,8 +178,8 @@ void WindowFrontend::draw(bool whole) {
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     const PixelRect part = whole ? place : window_part(place, region);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    paint_part(frame_, colours_, place, part, static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
-               surface->format->BytesPerPixel);
+    paint_part(frame_, colours_, place, part, static_cast<std::uint8_t*>(surface->pixels),
+               surface->pitch, surface->format->BytesPerPixel);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) {
         SDL_UpdateWindowSurface(window_.get());
@@ -194,7 +197,8 @@ void WindowFrontend::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 draw(true);
             break;
@@ -222,13 +226,15 @@ void WindowFrontend::feed_audio() {
     const Uint32 queued = SDL_GetQueuedAudioSize(audio_);
     if (queued >= static_cast<Uint32>(bytes_per_ms * kToneAheadMs / 2)) return;
     const std::vector<std::int16_t> samples = tone_->next(audio_rate_ * kToneAheadMs / 1000);
-    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    SDL_QueueAudio(audio_, samples.data(),
+                   static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
 }
 
 void WindowFrontend::wait_events(int timeout_ms) {
     if (closed_) throw window_closed();
     // While a tone sounds, wake often enough to keep its queue filled.
-    if (tone_ && audio_ && (timeout_ms < 0 || timeout_ms > kToneAheadMs / 4)) timeout_ms = kToneAheadMs / 4;
+    if (tone_ && audio_ && (timeout_ms < 0 || timeout_ms > kToneAheadMs / 4))
+        timeout_ms = kToneAheadMs / 4;
     SDL_Event e;
     const int got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
     if (got) {

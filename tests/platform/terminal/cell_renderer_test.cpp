@@ -13,8 +13,8 @@ CellGrid blank(std::uint8_t attr) {
 }
 
 TermCell cell(char32_t ch, std::uint8_t attr) {
-    return TermCell{ch, static_cast<std::uint8_t>(attr & 15), static_cast<std::uint8_t>((attr >> 4) & 7),
-                    (attr & 0x80) != 0};
+    return TermCell{ch, static_cast<std::uint8_t>(attr & 15),
+                    static_cast<std::uint8_t>((attr >> 4) & 7), (attr & 0x80) != 0};
 }
 
 TEST(CellRenderer, FirstFrameWritesEveryCellFromTheTopLeftInItsColours) {
@@ -49,7 +49,8 @@ TEST(CellRenderer, MapsThePcColoursAndBlinkingToSgr) {
         {0xF1, "\x1b[0;5;34;47m"}, // blinking blue on light grey
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CellRenderer::full_sgr(cell(U'x', c.attr), ColourMode::Ansi16), c.sgr) << int(c.attr);
+        EXPECT_EQ(CellRenderer::full_sgr(cell(U'x', c.attr), ColourMode::Ansi16), c.sgr)
+            << int(c.attr);
     EXPECT_EQ(CellRenderer::full_sgr(cell(U'x', 0x1E), ColourMode::Direct),
               "\x1b[0;38;2;255;255;85;48;2;0;0;170m");
     TermCell bright_bg{U' ', 0, 13, false};  // graphics cells may have any background
@@ -90,7 +91,8 @@ TEST(CellRenderer, WritesOnlyChangedCellsAndOnlyChangedColours) {
     g.at(5, 20) = cell(U'z', 0x4E);
     out.clear();
     r.render(g, std::nullopt, out);
-    EXPECT_EQ(out, "\x1b[12;40H\x1b[5mE\x1b[25mn\x1b[21;6H\x1b[41mz");  // the foreground stays yellow
+    EXPECT_EQ(out,
+              "\x1b[12;40H\x1b[5mE\x1b[25mn\x1b[21;6H\x1b[41mz");  // the foreground stays yellow
 }
 
 TEST(CellRenderer, RewritesAShortGapInsteadOfMovingOverIt) {

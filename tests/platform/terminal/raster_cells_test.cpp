@@ -159,7 +159,8 @@ TEST(RasterCells, LinesBecomeBrailleAndAreasBecomeQuarterBlocks) {
 TEST(RasterCells, TheProgramsOwnFontIsReadBack) {
     const std::u32string words = U"Реакции связей";
     for (char32_t c : words)
-        if (c != U' ' && !font_has(c)) GTEST_SKIP() << "the font has no glyph for U+" << std::hex << unsigned(c);
+        if (c != U' ' && !font_has(c))
+            GTEST_SKIP() << "the font has no glyph for U+" << std::hex << unsigned(c);
     Raster r;
     r.set_background(1);
     r.set_fill(3);

@@ -6,7 +6,8 @@ namespace q4 {
 namespace {
 
 TEST(TerminalAnswers, TellsKittySixelAndTheCellSize) {
-    const TerminalAnswers kitty = parse_terminal_answers("\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;22c");
+    const TerminalAnswers kitty =
+        parse_terminal_answers("\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;22c");
     EXPECT_TRUE(kitty.kitty);
     EXPECT_FALSE(kitty.sixel);
     EXPECT_TRUE(kitty.complete);
@@ -19,7 +20,8 @@ TEST(TerminalAnswers, TellsKittySixelAndTheCellSize) {
     EXPECT_TRUE(sixel.complete);
 
     // "42" or "14" is not 4; an error answer to the kitty query is no support.
-    const TerminalAnswers none = parse_terminal_answers("\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?1;2;42;14c");
+    const TerminalAnswers none =
+        parse_terminal_answers("\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?1;2;42;14c");
     EXPECT_FALSE(none.kitty);
     EXPECT_FALSE(none.sixel);
     EXPECT_TRUE(none.complete);

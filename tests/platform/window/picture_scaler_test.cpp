@@ -35,9 +35,11 @@ TEST(PictureScaler, FindsTheChangedRegionAndPaintsOnlyItsWindowPixels) {
     const PixelRect part = window_part(place, region);
     EXPECT_EQ(part, (PixelRect{40, 23, 12, 6}));
 
-    const std::array<std::uint32_t, 16> colours{0, 100, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1400, 15};
+    const std::array<std::uint32_t, 16> colours{0, 100, 2,  3,  4,  5,  6,    7,
+                                                8, 9,   10, 11, 12, 13, 1400, 15};
     std::vector<std::uint32_t> window(1280 * 444, 7);
-    paint_part(b, colours, place, part, reinterpret_cast<std::uint8_t*>(window.data()), 1280 * 4, 4);
+    paint_part(b, colours, place, part, reinterpret_cast<std::uint8_t*>(window.data()), 1280 * 4,
+               4);
     auto at = [&](int x, int y) { return window[static_cast<std::size_t>(y * 1280 + x)]; };
     EXPECT_EQ(at(40, 23), 1400u);  // source (20, 10)
     EXPECT_EQ(at(41, 23), 1400u);
