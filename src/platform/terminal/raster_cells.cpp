@@ -55,32 +55,70 @@ std::uint8_t RasterCells::dots(int colour, int x, int y) const {
     return static_cast<std::uint8_t>(v >> 56);
 }
 
+// Marks, for every row, the columns where a character box could start and would not
+// be all one colour: a box that starts there has a pixel differing from its right or its
+// lower neighbour within its 8x8 pixels. Most of a drawing is empty, so most boxes are
+// skipped without a look.
+void RasterCells::mark_busy_boxes(const IndexedImage& page) {
+    constexpr int kRowWords = kW / 64;
+    std::vector<std::uint64_t> edges(static_cast<std::size_t>(kH * kRowWords), 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const std::uint8_t c = page.at(x, y);
+            const bool right = x + 1 < kW && page.at(x + 1, y) != c;
+            const bool down = y + 1 < kH && page.at(x, y + 1) != c;
+            if (right || down)
+                edges[static_cast<std::size_t>(y * kRowWords + x / 64)] |= std::uint64_t{1} << (x % 64);
+        }
+    busy_.assign(static_cast<std::size_t>(kH * kRowWords), 0);
+    for (int y = 0; y + 8 <= kH; ++y) {
+        std::array<std::uint64_t, kRowWords + 1> any{};
+        for (int r = 0; r < 8; ++r)
+            for (int w = 0; w < kRowWords; ++w) any[static_cast<std::size_t>(w)] |= edges[static_cast<std::size_t>((y + r) * kRowWords + w)];
+        // A box starting at x holds columns x..x+7: an edge at x+k marks the starts x+k-7..x+k.
+        for (int w = 0; w < kRowWords; ++w) {
+            std::uint64_t m = 0;
+            for (int k = 0; k < 8; ++k) {
+                const std::uint64_t lo = any[static_cast<std::size_t>(w)] >> k;
+                const std::uint64_t hi = k ? any[static_cast<std::size_t>(w + 1)] << (64 - k) : 0;
+                m |= lo | hi;
+            }
+            busy_[static_cast<std::size_t>(y * kRowWords + w)] = m;
+        }
+    }
+}
+
 void RasterCells::find_candidates(const IndexedImage& page) {
+    constexpr int kRowWords = kW / 64;
     found_.clear();
+    mark_busy_boxes(page);
     const int px = glyphs_.probe_x();
     const int py = glyphs_.probe_y();
     for (int y = 0; y + 8 <= kH; ++y)
-        for (int x = 0; x + 8 <= kW; ++x) {
-            const int bg = page.at(x + px, y + py);
-            std::uint64_t bits = 0;
-            bool possible = true;
-            for (int r = 0; r < 8 && possible; ++r) {
-                const auto d = static_cast<std::uint8_t>(~dots(bg, x, y + r));
-                possible = glyphs_.row_possible(r, d);
-                bits = (bits << 8) | d;
+        for (int w = 0; w < kRowWords; ++w)
+            for (std::uint64_t m = busy_[static_cast<std::size_t>(y * kRowWords + w)]; m; m &= m - 1) {
+                const int x = w * 64 + std::countr_zero(m);
+                if (x + 8 > kW) break;
+                const int bg = page.at(x + px, y + py);
+                std::uint64_t bits = 0;
+                bool possible = true;
+                for (int r = 0; r < 8 && possible; ++r) {
+                    const auto d = static_cast<std::uint8_t>(~dots(bg, x, y + r));
+                    possible = glyphs_.row_possible(r, d);
+                    bits = (bits << 8) | d;
+                }
+                if (!possible || bits == 0) continue;
+                // Every pixel that is not background must have one colour, the first one's.
+                const int first = std::countl_zero(bits);
+                const int fg = page.at(x + first % 8, y + first / 8);
+                std::uint64_t in_fg = 0;
+                for (int r = 0; r < 8; ++r) in_fg = (in_fg << 8) | dots(fg, x, y + r);
+                if (in_fg != bits) continue;
+                const std::vector<char32_t>* chars = glyphs_.find(bits);
+                if (!chars) continue;
+                found_.push_back(Found{x, y, bits, static_cast<std::uint8_t>(fg),
+                                       static_cast<std::uint8_t>(bg), chars, 1});
             }
-            if (!possible || bits == 0) continue;
-            // Every pixel that is not background must have one colour, the first one's.
-            const int first = std::countl_zero(bits);
-            const int fg = page.at(x + first % 8, y + first / 8);
-            std::uint64_t in_fg = 0;
-            for (int r = 0; r < 8; ++r) in_fg = (in_fg << 8) | dots(fg, x, y + r);
-            if (in_fg != bits) continue;
-            const std::vector<char32_t>* chars = glyphs_.find(bits);
-            if (!chars) continue;
-            found_.push_back(Found{x, y, bits, static_cast<std::uint8_t>(fg),
-                                   static_cast<std::uint8_t>(bg), chars, 1});
-        }
 }
 
 void RasterCells::count_chains() {

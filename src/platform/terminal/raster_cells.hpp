@@ -32,6 +32,7 @@ private:
 
     void build_planes(const IndexedImage& page);
     std::uint8_t dots(int colour, int x, int y) const;
+    void mark_busy_boxes(const IndexedImage& page);
     void find_candidates(const IndexedImage& page);
     void count_chains();
     void select_texts();
@@ -40,6 +41,7 @@ private:
 
     GlyphIndex glyphs_;
     std::vector<std::uint64_t> planes_;
+    std::vector<std::uint64_t> busy_;  // per row, bit x: a box starting at x is not blank
     std::vector<Found> found_;
     std::vector<int> at_;  // index into found_ by pixel, -1 where none
     std::vector<std::size_t> accepted_;
