@@ -175,6 +175,7 @@ void TerminalSession::set_extra_restore(std::string_view extra) {
     if (need > sizeof r.bytes) throw std::length_error("terminal restore string too long");
     r.len = 0;
     auto append = [&](const char* p, std::size_t n) {
+        if (n == 0) return;
         std::memcpy(r.bytes + r.len, p, n);
         r.len += n;
     };
