@@ -27,7 +27,11 @@ std::uint64_t completion_hash(int key1, int key2, int group, int variant) {
     };
     std::uint64_t h = kFnvBasis;
     for (unsigned char b : bytes) h = (h ^ b) * kFnvPrime;
-    return h;
+    // FNV-1a alone keeps neighbouring variants in a visible arithmetic progression; the
+    // SplitMix64 finalizer spreads every input bit over the whole word.
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
 }
 
 std::int64_t completion_code_units(int key1, int key2, int group, int variant) {

@@ -4,7 +4,9 @@
 // The rule, reproducible by whoever prepares the group file: the six bytes
 //   key1 and key2 (each 16-bit two's complement, low byte first), group, variant
 // are hashed with 64-bit FNV-1a (offset basis 14695981039346656037, prime
-// 1099511628211, for every byte: h = (h xor byte) * prime mod 2^64); the code is
+// 1099511628211, for every byte: h = (h xor byte) * prime mod 2^64), then mixed by the
+// SplitMix64 finalizer (h ^= h >> 30; h *= 0xBF58476D1CE4E5B9; h ^= h >> 27;
+// h *= 0x94D049BB133111EB; h ^= h >> 31, all mod 2^64); the code is
 // (h mod 10000000) / 100000, a number 0 <= code < 100 with exactly five decimals, shown
 // right-aligned in 8 characters.
 
