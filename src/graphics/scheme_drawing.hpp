@@ -16,8 +16,10 @@ void draw_body(Raster& r, const WorkingModel& m, int body, int place);
 // points.
 void draw_system_scheme(Raster& r, const WorkingModel& m, int system, int place);
 
-// The frames of the pages needed and every scheme, for the current SchemeLayout.
+// The last graphics page the schemes use: 1 when the chosen systems need a second page.
 int last_scheme_page(const WorkingModel& m);
+
+// The frames of the pages needed and every scheme, for the current SchemeLayout.
 void draw_scheme_pages(Raster& r, const WorkingModel& m);
 
 // Opens the graphics screen, shows each scheme page until a line is typed, closes it.
