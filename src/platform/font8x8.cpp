@@ -10,9 +10,10 @@ namespace {
 // The patterns are drawn as pictures: '#' is a dot, '.' is paper. A strip holds up to
 // eight glyphs side by side, one blank column between neighbours, so that a strip reads
 // like a line of text. Letters sit on rows 0..6 and leave row 7 and column 7 free as the
-// gap to the next cell; descenders and the tails of Д Ц Щ use row 7. Ordinary letters
-// are five dots wide (columns 1..5), the wide ones (M W Ж Ш Щ Ы Ю Ф ...) seven, so that
-// both share the centre column 3.
+// gap to the next cell; descenders and the tails of Д Ц Щ reach into row 7 (the tail of
+// Щ and the ring of № also into column 7). Ordinary letters are five dots wide (columns
+// 1..5), the wide ones (M W Ж Ш Щ Ы Ю Ф and their small forms) seven, so that both share
+// the centre column 3. Frame lines and blocks fill the cell to its edges.
 struct Strip {
     std::u32string_view chars;
     std::array<std::string_view, 8> rows;
@@ -302,12 +303,12 @@ constexpr Strip kStrips[] = {
      // ▀        ▄        █        ▌        ▐        ░        ▒        ▓
      {"######## ........ ######## ####.... ....#### #...#... #.#.#.#. .###.###",
       "######## ........ ######## ####.... ....#### ..#...#. .#.#.#.# ##.###.#",
-      "######## ........ ######## ####.... ....#### #...#... #.#.#.#. .###.###",
-      "######## ........ ######## ####.... ....#### ..#...#. .#.#.#.# ##.###.#",
+      "######## ........ ######## ####.... ....#### .#...#.. #.#.#.#. #.###.##",
+      "######## ........ ######## ####.... ....#### ...#...# .#.#.#.# ###.###.",
       "........ ######## ######## ####.... ....#### #...#... #.#.#.#. .###.###",
       "........ ######## ######## ####.... ....#### ..#...#. .#.#.#.# ##.###.#",
-      "........ ######## ######## ####.... ....#### #...#... #.#.#.#. .###.###",
-      "........ ######## ######## ####.... ....#### ..#...#. .#.#.#.# ##.###.#"}},
+      "........ ######## ######## ####.... ....#### .#...#.. #.#.#.#. #.###.##",
+      "........ ######## ######## ####.... ....#### ...#...# .#.#.#.# ###.###."}},
 };
 
 struct Entry {
