@@ -46,7 +46,7 @@ double completion_code(int key1, int key2, int group, int variant) {
 
 std::string completion_code_text(int key1, int key2, int group, int variant) {
     const std::int64_t u = completion_code_units(key1, key2, group, variant);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%2lld.%05lld", static_cast<long long>(u / kUnitsPerOne),
                   static_cast<long long>(u % kUnitsPerOne));
     return buf;
