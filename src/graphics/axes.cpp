@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogue/answer_letters.hpp"
 #include "graphics/placement.hpp"
 #include "graphics/symbols.hpp"
 
@@ -18,11 +19,6 @@ constexpr PixelPoint kSlanted{320, 130};
 void axis_symbol(Raster& r, int code, PixelPoint at, int length) {
     draw_reaction_symbol(r, code, at.x, at.y, length, 0, 0, kWhite, 150, 30, 24, '+', "x", "y",
                          "M");
-}
-
-// "y" as typed on either keyboard layout, in either case.
-bool is_yes(const std::string& line) {
-    return line == "y" || line == "Y" || line == "н" || line == "Н";
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ int choose_axis_picture(Run& run) {
         fill_axis_cell(r, k == 1 ? kAxisPictures : k - 1);
         const std::string line = c.read_line();
         run.text().go_to(1, 1);
-        if (is_yes(line)) break;
+        if (answer_is(line, 'y')) break;
         k = k % kAxisPictures + 1;
     }
     c.graphics_close();
