@@ -1,0 +1,62 @@
+#include "app/command_line.hpp"
+
+#include <stdexcept>
+
+namespace q4 {
+
+std::string usage_text() {
+    return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
+           "[--record DIR]\n"
+           "       q4 --script FILE [--record DIR] [--printer PATH]\n"
+           "       q4 --help | --version\n"
+           "\n"
+           "  --window           run in a window (needs a display)\n"
+           "  --terminal         run in this terminal\n"
+           "  --script FILE      read the typed lines from FILE (one line per line)\n"
+           "  --record DIR       write every screen seen at a line read into DIR\n"
+           "  --printer PATH     append the printed protocol to PATH "
+           "(default q4-protocol.txt)\n"
+           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n";
+}
+
+CommandLine parse_command_line(const std::vector<std::string>& args) {
+    CommandLine cl;
+    bool frontend_set = false;
+    auto set_frontend = [&](FrontendChoice f, const std::string& flag) {
+        if (frontend_set && cl.frontend != f)
+            throw std::invalid_argument(flag + " cannot be combined with another front end");
+        cl.frontend = f;
+        frontend_set = true;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
+        } else if (a == "--window") {
+            set_frontend(FrontendChoice::Window, a);
+        } else if (a == "--terminal") {
+            set_frontend(FrontendChoice::Terminal, a);
+        } else if (a == "--script") {
+            set_frontend(FrontendChoice::Script, a);
+            cl.script = value();
+        } else if (a == "--record") {
+            cl.record = value();
+        } else if (a == "--printer") {
+            cl.printer = value();
+        } else if (a == "--printer-command") {
+            cl.printer_command = value();
+        } else {
+            throw std::invalid_argument("unknown argument: " + a);
+        }
+    }
+    return cl;
+}
+
+}  // namespace q4

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace q4 {
+
+enum class FrontendChoice { Automatic, Window, Terminal, Script };
+
+struct CommandLine {
+    FrontendChoice frontend = FrontendChoice::Automatic;
+    std::string script;
+    std::string record;
+    std::string printer = "q4-protocol.txt";
+    std::string printer_command;
+    bool help = false;
+    bool version = false;
+};
+
+// Throws std::invalid_argument with a message for the student on a bad command line.
+CommandLine parse_command_line(const std::vector<std::string>& args);
+std::string usage_text();
+
+}  // namespace q4

@@ -1,0 +1,13 @@
+#pragma once
+#include "data/run.hpp"
+
+namespace q4 {
+
+// The whole dialogue of one run, from the title to the end. Every end unwinds by
+// ProgramExit; returning normally is the end of a complete run (status 0).
+void run_main_flow(Run& run);
+
+// The common end of every run: the whole screen cleared yellow on blue.
+void reset_screen(Console& console);
+
+}  // namespace q4
