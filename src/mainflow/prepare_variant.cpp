@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "bodies/body_systems.hpp"
+#include "data/load_variant.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {
@@ -12,12 +14,10 @@ void print_variant_header(Run& run) {
 }
 
 void prepare_variant(Run& run) {
-    // Interim body: the variant data and the body systems join here, in this order:
-    //   load_variant(run.model, run.model.Variant);   (data/load_variant.hpp)
-    //   the two flags below;
-    //   build_systems(run.model);                      (bodies/build_systems.hpp)
+    load_variant(run.model, run.model.Variant);
     run.model.FullRecheck = true;
     run.model.AskAxes = true;
+    build_systems(run.model);
 }
 
 }  // namespace q4
