@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/program_exit.hpp"
 #include "platform/script_frontend.hpp"
@@ -89,6 +92,24 @@ TEST(Console, LongScriptLinesAreCutTo255) {
     ScriptFrontend fe({std::string(300, 'z')});
     Console c(fe, nullptr);
     EXPECT_EQ(c.read_line().size(), 255u);
+}
+
+TEST(Console, ScriptFileOneTypedLinePerLine) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"7\ny", {"7", "y"}}, Case{"7\ny\n", {"7", "y"}},
+                          Case{"\r\n7\r\n\r\n", {"", "7", ""}}, Case{"", {}},
+                          Case{"\n", {""}}}) {
+        std::ofstream(dir.path / "s.txt", std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(ScriptFrontend::read_script(dir.path / "s.txt"), c.lines) << c.bytes;
+    }
+    // Neither a missing file nor a folder may pass for a script that ran out at once.
+    EXPECT_THROW(ScriptFrontend::read_script(dir.path / "missing.txt"), std::runtime_error);
+    EXPECT_THROW(ScriptFrontend::read_script(dir.path), std::runtime_error);
 }
 
 TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {
