@@ -145,3 +145,28 @@ TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {
 
 }  // namespace
 }  // namespace q4
+
+namespace q4 {
+namespace {
+
+TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    for (const char* name : {"0001.txt", "0007.png", "0012.attr", "events.txt"})
+        std::ofstream(dir.path / name) << "old";
+    std::ofstream(dir.path / "notes.txt") << "mine";
+    {
+        ScriptFrontend fe({""});
+        Recorder rec(dir.path);
+        Console c(fe, &rec);
+        c.read_line();
+        rec.end(0);
+    }
+    EXPECT_EQ(slurp(dir.path / "events.txt"), "frame 0001 text\ninput \nend 0\n");
+    EXPECT_FALSE(fs::exists(dir.path / "0007.png"));
+    EXPECT_FALSE(fs::exists(dir.path / "0012.attr"));
+    EXPECT_EQ(slurp(dir.path / "notes.txt"), "mine");
+}
+
+}  // namespace
+}  // namespace q4
