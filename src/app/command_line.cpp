@@ -22,6 +22,7 @@ std::string usage_text() {
 CommandLine parse_command_line(const std::vector<std::string>& args) {
     CommandLine cl;
     bool frontend_set = false;
+    bool printer_set = false;
     auto set_frontend = [&](FrontendChoice f, const std::string& flag) {
         if (frontend_set && cl.frontend != f)
             throw std::invalid_argument(flag + " cannot be combined with another front end");
@@ -50,12 +51,15 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             cl.record = value();
         } else if (a == "--printer") {
             cl.printer = value();
+            printer_set = true;
         } else if (a == "--printer-command") {
             cl.printer_command = value();
         } else {
             throw std::invalid_argument("unknown argument: " + a);
         }
     }
+    if (printer_set && !cl.printer_command.empty())
+        throw std::invalid_argument("--printer and --printer-command cannot be combined");
     return cl;
 }
 

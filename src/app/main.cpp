@@ -38,6 +38,11 @@ int run_program(const q4::CommandLine& cl) {
     } catch (const q4::ProgramExit& e) {
         status = e.status;
         message = e.message;
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the screen, the terminal, the protocol and the
+        // recording are still closed properly before it is reported.
+        status = 70;
+        message = std::string("q4: internal error: ") + e.what();
     }
     q4::reset_screen(console);
     printer->flush();

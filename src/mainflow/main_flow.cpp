@@ -1,5 +1,13 @@
 #include "mainflow/main_flow.hpp"
 
+#include "group/group_choice.hpp"
+#include "group/group_file.hpp"
+#include "mainflow/prepare_variant.hpp"
+#include "mainflow/title_screen.hpp"
+#include "mainflow/variant_loop.hpp"
+#include "platform/program_exit.hpp"
+#include "printer/printer_dialog.hpp"
+
 namespace q4 {
 
 void reset_screen(Console& console) {
@@ -12,13 +20,17 @@ void reset_screen(Console& console) {
 }
 
 void run_main_flow(Run& run) {
-    // Interim: the title only, until the dialogue steps land.
-    TextScreen& t = run.text();
-    t.set_attr(0x5E);
-    t.clear_window();
-    t.go_to(30, 12);
-    t.write_text("Q - 4");
-    run.console.read_line();
+    show_title(run.console);
+    ask_variant(run);
+
+    read_group_file(run);
+    if (run.model.GroupFileFound) choose_group(run);
+    ask_printing(run);
+    print_variant_header(run);
+    prepare_variant(run);
+
+    // The checking steps follow the preparation as they join the program.
+    throw ProgramExit{0, {}};
 }
 
 }  // namespace q4

@@ -3,9 +3,9 @@
 
 namespace q4 {
 
-// The whole dialogue of one run, from the title to the end. Every end unwinds by
-// ProgramExit; returning normally is the end of a complete run (status 0).
-void run_main_flow(Run& run);
+// The whole dialogue of one run, from the title to the end. Every end, the complete run
+// included, unwinds by ProgramExit to main, which resets the screen.
+[[noreturn]] void run_main_flow(Run& run);
 
 // The common end of every run: the whole screen cleared yellow on blue.
 void reset_screen(Console& console);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 #include "platform/palette.hpp"
@@ -17,8 +18,21 @@ Recorder::Recorder(fs::path dir) : dir_(std::move(dir)) {
     fs::create_directories(dir_, ec);
     if (!fs::is_directory(dir_))
         throw std::runtime_error("cannot create the record folder " + dir_.string());
-    events_.open(dir_ / "events.txt", std::ios::app);
+    remove_old_recording();
+    events_.open(dir_ / "events.txt", std::ios::trunc);
     if (!events_) throw std::runtime_error("cannot write " + (dir_ / "events.txt").string());
+}
+
+void Recorder::remove_old_recording() {
+    // A new recording replaces an earlier one in the same folder: frames restart at 0001,
+    // and stale frames of a longer earlier run must not pass for frames of this one.
+    static const std::regex frame_file(R"([0-9]{4,}\.(txt|attr|png))");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && std::regex_match(name, frame_file))
+            fs::remove(entry.path(), ec);
+    }
 }
 
 std::string Recorder::next_name() {

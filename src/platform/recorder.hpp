@@ -14,7 +14,8 @@ namespace q4 {
 
 class Recorder {
 public:
-    // Creates the folder if needed; throws std::runtime_error when it cannot.
+    // Creates the folder if needed and replaces an earlier recording in it; throws
+    // std::runtime_error when it cannot.
     explicit Recorder(std::filesystem::path dir);
 
     void text_frame(const TextScreen& screen);
@@ -26,6 +27,7 @@ public:
     int frames() const { return frame_; }
 
 private:
+    void remove_old_recording();
     std::string next_name();
     void event(const std::string& line);
 

@@ -25,14 +25,19 @@ ScriptFrontend::ScriptFrontend(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path& file) {
+    // A folder opens like a file here and then reads as empty, which would pass for a
+    // script that ran out at once.
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the script " + file.string());
+    if (!in || std::filesystem::is_directory(file, ec))
+        throw std::runtime_error("cannot read the script " + file.string());
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
+    if (in.bad()) throw std::runtime_error("cannot read the script " + file.string());
     return lines;
 }
 

@@ -1,6 +1,12 @@
-#include <iostream>
+// q4-teacher: the instructor's tools around the assignment.
 
-int main() {
-    std::cerr << "q4-teacher: no commands yet\n";
-    return 2;
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "teacher/commands.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return q4::run_teacher(args, std::cout, std::cerr);
 }

@@ -1,0 +1,91 @@
+#include "printer/printer_dialog.hpp"
+
+#include "dialogue/answer_letters.hpp"
+#include "dialogue/attributes.hpp"
+#include "dialogue/panels.hpp"
+#include "dialogue/warning_beep.hpp"
+#include "platform/program_exit.hpp"
+
+namespace q4 {
+
+namespace {
+
+void not_connected_message(TextScreen& t) {
+    clear_screen(t);
+    open_panel(t, PanelBox{15, 9, 63, 13, 19}, attr::kQuestion);
+    write_lines(t, {"", "Принтер не подключен. Подключите принтер."});
+    write_with_key(t, "После этого нажмите  ", "\"ENTER\"");
+}
+
+void not_on_line_message(TextScreen& t) {
+    clear_screen(t);
+    open_panel(t, PanelBox{17, 8, 60, 13, 21}, attr::kQuestion);
+    write_lines(t, {"", "Клавиша \"ON LINE\" на панели принтера", "находится не в  активном  положении.",
+                    "Нажмите  клавишу  \"ON LINE\".  После"});
+    write_with_key(t, "этого нажмите  ", "\"ENTER\"");
+}
+
+[[noreturn]] void printer_error(Run& run) {
+    TextScreen& t = run.text();
+    clear_screen(t);
+    open_panel(t, PanelBox{18, 11, 58, 14, 24}, attr::kError);
+    write_lines(t, {"", "Ошибка при работе печатающего"});
+    write_with_key(t, "устройства. Нажмите  ", "\"ENTER\"");
+    t.new_line();
+    warning_beep(run.console);
+    run.console.read_line();
+    clear_screen(t);
+    throw ProgramExit{0, {}};
+}
+
+}  // namespace
+
+int printer_status(Run& run) { return run.printer.status(); }
+
+void ask_printing(Run& run) {
+    TextScreen& t = run.text();
+    clear_screen(t);
+    open_panel(t, PanelBox{16, 10, 63, 15, 20}, attr::kQuestion);
+    write_lines(t, {"", "Если во время работы программы Вы будете",
+                    "использовать  принтер,  нажмите  клавишу",
+                    "\"y\", затем \"ENTER\". В  противном  случае", "нажмите \"ENTER\"."});
+    if (!answer_is(run.console.read_line(), 'y')) {
+        run.model.PrintResults = false;
+        return;
+    }
+    run.model.PrintResults = true;
+    clear_screen(t);
+    open_panel(t, PanelBox{19, 9, 57, 15, 23}, attr::kQuestion);
+    write_lines(t, {"", "Включите принтер. Если  клавиша", "\"ON LINE\" на панели принтера не",
+                    "находится в активном положении,", "то нажмите ее. После этого наж-"});
+    write_with_key(t, "мите  ", "\"ENTER\"");
+    t.new_line();
+    run.console.read_line();
+    wait_for_printer(run);
+}
+
+void wait_for_printer(Run& run) {
+    TextScreen& t = run.text();
+    for (;;) {
+        // The port is asked again before each verdict; an answer that changes between
+        // the questions of one round is a printer error.
+        if (printer_status(run) == kPrinterNotConnected) {
+            not_connected_message(t);
+        } else if (printer_status(run) == kPrinterNotOnLine) {
+            not_on_line_message(t);
+        } else if (printer_status(run) == kPrinterReady) {
+            return;
+        } else {
+            printer_error(run);
+        }
+        whole_screen(t);
+        t.go_to(11, 15);
+        t.write_text("Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"");
+        if (answer_is(run.console.read_line(), 'n')) {
+            clear_screen(t);
+            throw ProgramExit{0, {}};
+        }
+    }
+}
+
+}  // namespace q4

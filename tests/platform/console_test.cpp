@@ -1,0 +1,172 @@
+#include "platform/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/program_exit.hpp"
+#include "platform/script_frontend.hpp"
+
+namespace q4 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() /
+               ("q4-console-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(Console, ReadLineEchoesInTheCurrentAttributeAndMovesToNextRow) {
+    ScriptFrontend fe({"ы7"});
+    Console c(fe, nullptr);
+    c.text().set_attr(0x4E);
+    c.text().go_to(5, 3);
+    EXPECT_EQ(c.read_line(), "ы7");
+    EXPECT_EQ(c.text().text_at(5, 3, 2), "ы7");
+    EXPECT_EQ(c.text().cell(5, 3).attr, 0x4E);
+    EXPECT_EQ(c.text().where_x(), 1);
+    EXPECT_EQ(c.text().where_y(), 4);
+}
+
+// A front end that types keys given one by one, Backspace included.
+class KeyFrontend : public ScriptFrontend {
+public:
+    explicit KeyFrontend(std::vector<Key> keys) : ScriptFrontend({}), keys_(std::move(keys)) {}
+    Key read_key() override {
+        if (next_ == keys_.size()) throw ProgramExit{3, "q4: script ended"};
+        return keys_[next_++];
+    }
+
+private:
+    std::vector<Key> keys_;
+    std::size_t next_ = 0;
+};
+
+TEST(Console, BackspaceCorrectsAndTheLineStopsAt255Characters) {
+    std::vector<Key> keys{{Key::Kind::Char, U'a'}, {Key::Kind::Char, U'b'},
+                          {Key::Kind::Backspace, 0}, {Key::Kind::Backspace, 0},
+                          {Key::Kind::Backspace, 0}, {Key::Kind::Char, U'c'}};
+    for (int i = 0; i < 300; ++i) keys.push_back({Key::Kind::Char, U'x'});
+    keys.push_back({Key::Kind::Enter, 0});
+    KeyFrontend fe(keys);
+    Console c(fe, nullptr);
+    const std::string line = c.read_line();
+    EXPECT_EQ(line.size(), 255u);
+    EXPECT_EQ(line.substr(0, 2), "cx");
+}
+
+TEST(Console, ScriptEndsWithStatusThreeWhenALineIsWantedAndNoneIsLeft) {
+    ScriptFrontend fe({"only"});
+    Console c(fe, nullptr);
+    EXPECT_TRUE(c.key_pressed());
+    EXPECT_EQ(c.read_line(), "only");
+    try {
+        c.read_line();
+        FAIL() << "no line was left";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 3);
+        EXPECT_EQ(e.message, "q4: script ended");
+    }
+}
+
+TEST(Console, LongScriptLinesAreCutTo255) {
+    ScriptFrontend fe({std::string(300, 'z')});
+    Console c(fe, nullptr);
+    EXPECT_EQ(c.read_line().size(), 255u);
+}
+
+TEST(Console, ScriptFileOneTypedLinePerLine) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"7\ny", {"7", "y"}}, Case{"7\ny\n", {"7", "y"}},
+                          Case{"\r\n7\r\n\r\n", {"", "7", ""}}, Case{"", {}},
+                          Case{"\n", {""}}}) {
+        std::ofstream(dir.path / "s.txt", std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(ScriptFrontend::read_script(dir.path / "s.txt"), c.lines) << c.bytes;
+    }
+    // Neither a missing file nor a folder may pass for a script that ran out at once.
+    EXPECT_THROW(ScriptFrontend::read_script(dir.path / "missing.txt"), std::runtime_error);
+    EXPECT_THROW(ScriptFrontend::read_script(dir.path), std::runtime_error);
+}
+
+TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {
+    TempDir dir;
+    {
+        ScriptFrontend fe({"7", ""});
+        Recorder rec(dir.path);
+        Console c(fe, &rec);
+        c.text().set_attr(0x1E);
+        c.text().clear_window();
+        c.text().write_text("Вариант:");
+        c.read_line();
+        c.sound(300);
+        c.delay(500);
+        c.no_sound();
+        c.graphics_open();
+        c.raster().set_background(1);
+        c.raster().put_pixel(0, 0, 14);
+        c.read_line();
+        rec.end(0);
+    }
+    EXPECT_EQ(slurp(dir.path / "events.txt"),
+              "frame 0001 text\ninput 7\nbeep 300 500\nframe 0002 graphics\ninput \nend 0\n");
+    const std::string txt = slurp(dir.path / "0001.txt");
+    EXPECT_EQ(txt.substr(0, txt.find('\n')), "Вариант:" + std::string(72, ' '));
+    EXPECT_EQ(std::count(txt.begin(), txt.end(), '\n'), 25);
+    const std::string attr = slurp(dir.path / "0001.attr");
+    EXPECT_EQ(attr.size(), 25u * 161u);
+    EXPECT_EQ(attr.substr(0, 4), "1e1e");
+    EXPECT_TRUE(fs::exists(dir.path / "0002.png"));
+    EXPECT_GT(fs::file_size(dir.path / "0002.png"), 50u);
+}
+
+}  // namespace
+}  // namespace q4
+
+namespace q4 {
+namespace {
+
+TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    for (const char* name : {"0001.txt", "0007.png", "0012.attr", "events.txt"})
+        std::ofstream(dir.path / name) << "old";
+    std::ofstream(dir.path / "notes.txt") << "mine";
+    {
+        ScriptFrontend fe({""});
+        Recorder rec(dir.path);
+        Console c(fe, &rec);
+        c.read_line();
+        rec.end(0);
+    }
+    EXPECT_EQ(slurp(dir.path / "events.txt"), "frame 0001 text\ninput \nend 0\n");
+    EXPECT_FALSE(fs::exists(dir.path / "0007.png"));
+    EXPECT_FALSE(fs::exists(dir.path / "0012.attr"));
+    EXPECT_EQ(slurp(dir.path / "notes.txt"), "mine");
+}
+
+}  // namespace
+}  // namespace q4

@@ -1,0 +1,186 @@
+#include "printer/printer_dialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "printer/printer_channel.hpp"
+#include "support/scripted_run.hpp"
+#include "support/temp_dir.hpp"
+
+namespace q4 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::area_attr;
+using testing::ScriptedRun;
+using testing::text_at;
+
+constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+
+bool asks_printer_on(const TextScreen& s) {
+    return s.text_at(23, 10, 31) == "Включите принтер. Если  клавиша";
+}
+
+TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
+    ScriptedRun r({"", "7", "y", ""});
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 4);
+    const TextScreen& q = r.frame(3);
+    EXPECT_TRUE(area_attr(q, 16, 10, 63, 15, 0x3F));
+    EXPECT_TRUE(area_attr(q, 1, 1, 80, 9, 0x1E));
+    EXPECT_TRUE(area_attr(q, 1, 16, 80, 25, 0x1E));
+    EXPECT_EQ(q.text_at(20, 10, 44), std::string(44, ' '));
+    EXPECT_TRUE(text_at(q, 20, 11, "Если во время работы программы Вы будете", 0x3F));
+    EXPECT_TRUE(text_at(q, 20, 12, "использовать  принтер,  нажмите  клавишу", 0x3F));
+    EXPECT_TRUE(text_at(q, 20, 13, "\"y\", затем \"ENTER\". В  противном  случае", 0x3F));
+    EXPECT_TRUE(text_at(q, 20, 14, "нажмите \"ENTER\".", 0x3F));
+
+    const TextScreen& on = r.frame(4);
+    EXPECT_TRUE(area_attr(on, 19, 9, 57, 13, 0x3F));
+    EXPECT_TRUE(area_attr(on, 19, 15, 57, 15, 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 10, "Включите принтер. Если  клавиша", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 11, "\"ON LINE\" на панели принтера не", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 12, "находится в активном положении,", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 13, "то нажмите ее. После этого наж-", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 14, "мите  ", 0x3F));
+    EXPECT_TRUE(text_at(on, 29, 14, "\"ENTER\"", 0xBF));
+    EXPECT_TRUE(text_at(on, 36, 14, ".", 0x3F));
+    EXPECT_EQ(on.cursor_row(), 15);
+}
+
+TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
+    for (const char* yes : {"y", "Y", "н", "Н"}) {
+        ScriptedRun r({"", "7", yes, ""});
+        EXPECT_EQ(r.finish(), 0);
+        EXPECT_TRUE(r.run.model.PrintResults) << yes;
+        EXPECT_TRUE(asks_printer_on(r.frame(4))) << yes;
+        EXPECT_EQ(r.memory_printer.written, kHeader) << yes;
+    }
+}
+
+TEST(PrinterQuestion, EveryOtherLineMeansNoPrintingAndNothingPrinted) {
+    for (const char* no : {"", "yy", " y", "y ", "n", "д"}) {
+        ScriptedRun r({"", "7", no});
+        EXPECT_EQ(r.finish(), 0) << no;
+        EXPECT_FALSE(r.run.model.PrintResults);
+        EXPECT_EQ(r.frames(), 3);
+        EXPECT_EQ(r.memory_printer.status_calls, 0);
+        EXPECT_EQ(r.memory_printer.written, "");
+    }
+}
+
+TEST(WaitForPrinter, NotConnectedThenReady) {
+    ScriptedRun r({"", "7", "y", "", ""});
+    r.memory_printer.statuses = {-1};
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 5);
+    const TextScreen& s = r.frame(5);
+    EXPECT_TRUE(area_attr(s, 15, 9, 63, 10, 0x3F));
+    EXPECT_TRUE(area_attr(s, 15, 12, 63, 13, 0x3F));
+    EXPECT_TRUE(text_at(s, 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
+    EXPECT_TRUE(text_at(s, 19, 11, "После этого нажмите  ", 0x3F));
+    EXPECT_TRUE(text_at(s, 40, 11, "\"ENTER\"", 0xBF));
+    EXPECT_TRUE(text_at(s, 47, 11, ".", 0x3F));
+    EXPECT_TRUE(text_at(s, 11, 15, "Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"",
+                        0x1E));
+    EXPECT_EQ(r.memory_printer.written, kHeader);
+}
+
+TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
+    ScriptedRun r({"", "7", "y", "", ""});
+    r.memory_printer.statuses = {1, 0};  // not "not connected", then "not on line"
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 5);
+    const TextScreen& s = r.frame(5);
+    EXPECT_TRUE(area_attr(s, 17, 8, 60, 10, 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 10, "находится не в  активном  положении.", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 11, "Нажмите  клавишу  \"ON LINE\".  После", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 12, "этого нажмите  ", 0x3F));
+    EXPECT_TRUE(text_at(s, 36, 12, "\"ENTER\"", 0xBF));
+    EXPECT_TRUE(text_at(s, 43, 12, ".", 0x3F));
+    EXPECT_TRUE(text_at(s, 11, 15, "Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"",
+                        0x1E));
+    EXPECT_EQ(r.memory_printer.written, kHeader);
+}
+
+TEST(WaitForPrinter, LeavingWithNPrintsNothing) {
+    for (const char* leave : {"n", "Т"}) {
+        ScriptedRun r({"", "7", "y", "", leave, "never"});
+        r.memory_printer.fallback = 0;
+        EXPECT_EQ(r.finish(), 0);
+        EXPECT_EQ(r.frames(), 5);
+        EXPECT_EQ(r.memory_printer.written, "");
+        EXPECT_TRUE(area_attr(r.console.text(), 1, 1, 80, 25, 0x1E));
+    }
+}
+
+TEST(WaitForPrinter, AStatusThatChangesWithinOneRoundIsAPrinterError) {
+    ScriptedRun r({"", "7", "y", "", "", "never"});
+    r.memory_printer.statuses = {1, 1, 0};
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 5);
+    const TextScreen& s = r.frame(5);
+    EXPECT_TRUE(area_attr(s, 18, 11, 58, 12, 0x4E));
+    EXPECT_TRUE(area_attr(s, 18, 14, 58, 14, 0x4E));
+    EXPECT_TRUE(area_attr(s, 1, 1, 80, 10, 0x1E));
+    EXPECT_TRUE(text_at(s, 24, 12, "Ошибка при работе печатающего", 0x4E));
+    EXPECT_TRUE(text_at(s, 24, 13, "устройства. Нажмите  ", 0x4E));
+    EXPECT_TRUE(text_at(s, 45, 13, "\"ENTER\"", 0xCE));
+    EXPECT_TRUE(text_at(s, 52, 13, ".", 0x4E));
+    EXPECT_EQ(r.beeps(), 1);
+    EXPECT_EQ(r.events()[r.events().size() - 3], "beep 300 500");
+    EXPECT_EQ(r.memory_printer.written, "");
+    EXPECT_EQ(r.memory_printer.status_calls, 3);
+}
+
+class ProtocolFile : public ::testing::Test {
+protected:
+    testing::TempDir dir_;
+};
+
+TEST_F(ProtocolFile, HeaderIsWrittenFlushedAndAppended) {
+    const fs::path file = dir_ / "protocol.txt";
+    {
+        std::ofstream(file) << "earlier run\n";
+    }
+    FilePrinter printer(file);
+    ScriptedRun r({"", "7", "Y", ""}, "/nonexistent/q-4.dat", &printer);
+    EXPECT_EQ(r.finish(), 0);
+    // Read while the printer is still open: what was printed is on disk already.
+    EXPECT_EQ(testing::read_file(file), std::string("earlier run\n") + kHeader);
+}
+
+TEST_F(ProtocolFile, NoPrintingLeavesNoFile) {
+    const fs::path file = dir_ / "protocol.txt";
+    FilePrinter printer(file);
+    ScriptedRun r({"", "7", ""}, "/nonexistent/q-4.dat", &printer);
+    EXPECT_EQ(r.finish(), 0);
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(ProtocolFile, AFileInAMissingFolderIsAPrinterNotConnected) {
+    const fs::path file = dir_ / "missing" / "protocol.txt";
+    FilePrinter printer(file);
+    ScriptedRun r({"", "7", "y", "", "", "n"}, "/nonexistent/q-4.dat", &printer);
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 6);
+    for (int n : {5, 6})
+        EXPECT_TRUE(text_at(r.frame(n), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(ProtocolFile, AFileThatCannotBeOpenedIsAPrinterNotOnLine) {
+    const fs::path file = dir_ / "a-folder";
+    fs::create_directories(file);
+    FilePrinter printer(file);
+    ScriptedRun r({"", "7", "y", "", "n"}, "/nonexistent/q-4.dat", &printer);
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 5);
+    EXPECT_TRUE(text_at(r.frame(5), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
+}
+
+}  // namespace
+}  // namespace q4

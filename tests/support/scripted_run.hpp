@@ -1,0 +1,179 @@
+#pragma once
+// A whole run driven by typed lines, in process: every screen the student saw when a line
+// was read, every tone and every line typed are kept in order, and the printer is a
+// memory whose readiness answers the test sets.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/run.hpp"
+#include "mainflow/main_flow.hpp"
+#include "platform/console.hpp"
+#include "platform/program_exit.hpp"
+#include "platform/script_frontend.hpp"
+#include "platform/utf8.hpp"
+
+namespace q4::testing {
+
+// Readiness answers from a list (then `fallback`), and the protocol kept in memory.
+class MemoryPrinter : public PrinterPort {
+public:
+    std::deque<int> statuses;
+    int fallback = 1;
+    int status_calls = 0;
+    std::string written;
+    int flushes = 0;
+
+    int status() override {
+        ++status_calls;
+        if (statuses.empty()) return fallback;
+        const int s = statuses.front();
+        statuses.pop_front();
+        return s;
+    }
+    void write(std::string_view utf8) override { written += utf8; }
+    void flush() override { ++flushes; }
+};
+
+class RecordingFrontend : public Frontend {
+public:
+    explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {}
+
+    void show_text(const TextScreen& screen, bool input_cursor) override {
+        if (input_cursor && at_line_start_) {
+            frames.push_back(screen);
+            events.push_back("frame " + std::to_string(frames.size()));
+            at_line_start_ = false;
+        }
+    }
+    void show_raster(const Raster&) override {}
+    Key read_key() override {
+        const Key k = script_.read_key();
+        if (k.kind == Key::Kind::Enter) {
+            events.push_back("input " + utf8_encode(typed_));
+            typed_.clear();
+            at_line_start_ = true;
+        } else if (k.kind == Key::Kind::Char) {
+            typed_ += k.ch;
+        }
+        return k;
+    }
+    bool key_waiting() override { return script_.key_waiting(); }
+    std::int64_t now_ms() override { return script_.now_ms(); }
+    void sleep_ms(int ms) override { script_.sleep_ms(ms); }
+    void tone_on(int hz) override {
+        tone_hz_ = hz;
+        tone_start_ = now_ms();
+    }
+    void tone_off() override {
+        events.push_back("beep " + std::to_string(tone_hz_) + " " +
+                         std::to_string(now_ms() - tone_start_));
+    }
+
+    std::vector<TextScreen> frames;
+    std::vector<std::string> events;
+
+private:
+    ScriptFrontend script_;
+    std::u32string typed_;
+    bool at_line_start_ = true;
+    int tone_hz_ = 0;
+    std::int64_t tone_start_ = 0;
+};
+
+class ScriptedRun {
+public:
+    // No group file unless the test gives one; the printer is the memory one unless the
+    // test gives its own.
+    explicit ScriptedRun(const std::vector<std::string>& lines,
+                         std::filesystem::path group_file = "/nonexistent/q-4.dat",
+                         PrinterPort* printer = nullptr)
+        : frontend(lines), console(frontend, nullptr),
+          run(console, printer ? *printer : memory_printer) {
+        run.group_file = std::move(group_file);
+    }
+    ScriptedRun(const ScriptedRun&) = delete;
+    ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+    // The whole main flow, ended as main ends it.
+    int finish() {
+        int status = -1;
+        try {
+            run_main_flow(run);
+        } catch (const ProgramExit& e) {
+            status = e.status;
+            message = e.message;
+        }
+        reset_screen(console);
+        return status;
+    }
+
+    // Frames count from 1, as the recorder counts them.
+    const TextScreen& frame(int n) const {
+        return frontend.frames.at(static_cast<std::size_t>(n - 1));
+    }
+    int frames() const { return static_cast<int>(frontend.frames.size()); }
+    int beeps() const {
+        int n = 0;
+        for (const auto& e : frontend.events) n += e.starts_with("beep ");
+        return n;
+    }
+    const std::vector<std::string>& events() const { return frontend.events; }
+
+    MemoryPrinter memory_printer;
+    RecordingFrontend frontend;
+    Console console;
+    Run run;
+    std::string message;
+};
+
+// The text stands at column col, row row, every cell of it in attribute a.
+inline ::testing::AssertionResult text_at(const TextScreen& s, int col, int row,
+                                          std::string_view text, std::uint8_t a) {
+    const std::u32string want = utf8_decode(text);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const int c = col + static_cast<int>(i);
+        if (c > TextScreen::kCols)
+            return ::testing::AssertionFailure() << "text runs past column 80";
+        const Cell& cell = s.cell(c, row);
+        if (cell.ch != want[i] || cell.attr != a) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "%02x", cell.attr);
+            return ::testing::AssertionFailure()
+                   << "at column " << c << " row " << row << ": found \""
+                   << s.text_at(col, row, static_cast<int>(want.size())) << "\", attribute "
+                   << buf << " at the first difference; wanted \"" << text << "\"";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every cell of the rectangle has attribute a.
+inline ::testing::AssertionResult area_attr(const TextScreen& s, int x1, int y1, int x2, int y2,
+                                            std::uint8_t a) {
+    for (int r = y1; r <= y2; ++r)
+        for (int c = x1; c <= x2; ++c)
+            if (s.cell(c, r).attr != a) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "%02x", s.cell(c, r).attr);
+                return ::testing::AssertionFailure()
+                       << "column " << c << " row " << r << " has attribute " << buf;
+            }
+    return ::testing::AssertionSuccess();
+}
+
+// The first frame from `from` on whose screen the text stands at (col, row); 0 if none.
+inline int find_frame(const ScriptedRun& r, int col, int row, std::string_view text,
+                      int from = 1) {
+    for (int n = from; n <= r.frames(); ++n)
+        if (r.frame(n).text_at(col, row, static_cast<int>(utf8_length(text))) == text) return n;
+    return 0;
+}
+
+}  // namespace q4::testing

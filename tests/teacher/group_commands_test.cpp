@@ -1,0 +1,135 @@
+#include "teacher/group_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "group/completion_code.hpp"
+#include "group/group_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace q4 {
+namespace {
+
+using testing::TempDir;
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result groupfile(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = groupfile_command(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+Result codes(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = codes_command(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(TeacherGroupFile, MakesAFileTheProgramReads) {
+    TempDir dir;
+    const std::string file = (dir / "q-4.dat").string();
+    const Result r =
+        groupfile({"--key1", "-300", "--out", file, "--key2", "32767", "ТМ-11", "ABCDEFGHIJ"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const GroupFileContent g = load_group_file(file);
+    ASSERT_TRUE(g.found) << g.fault;
+    EXPECT_EQ(g.key1, -300);
+    EXPECT_EQ(g.key2, 32767);
+    EXPECT_EQ(g.count, 2);
+    EXPECT_EQ(g.names[0], "ТМ-11");
+    EXPECT_EQ(g.names[1], "ABCDEFGHIJ");
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+
+    // Thirty groups is the most, and fits.
+    std::vector<std::string> args = {"--key1", "1", "--key2", "2", "--out", file};
+    for (int i = 1; i <= 30; ++i) args.push_back("G" + std::to_string(i));
+    EXPECT_EQ(groupfile(args).status, 0);
+    EXPECT_EQ(load_group_file(file).count, 30);
+}
+
+TEST(TeacherGroupFile, RefusesBadInputAndWritesNothing) {
+    TempDir dir;
+    const std::string file = (dir / "q-4.dat").string();
+    std::vector<std::string> thirty_one = {"--key1", "1", "--key2", "2", "--out", file};
+    for (int i = 1; i <= 31; ++i) thirty_one.push_back("G" + std::to_string(i));
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {thirty_one, "31 groups"},
+        {{"--key1", "1", "--key2", "2", "--out", file, "Группа-1"}, "at most 10"},
+        {{"--key1", "1", "--key2", "2", "--out", file, "ABCDEFGHIJK"}, "at most 10"},
+        {{"--key1", "32768", "--key2", "2", "--out", file, "A"}, "key1"},
+        {{"--key1", "1", "--key2", "-32769", "--out", file, "A"}, "key2"},
+        {{"--key1", "one", "--key2", "2", "--out", file, "A"}, "key1"},
+        {{"--key1", "1", "--key2", "2", "--out", file}, "no group"},
+        {{"--key1", "1", "--key2", "2", "A"}, "--out"},
+        {{"--key1", "1", "--out", file, "A"}, "--key2"},
+        {{"--key1", "1", "--key2", "2", "--out", file, ""}, "empty"},
+        {{"--key1", "1", "--key2", "2", "--out", file, "\xFF\xFE"}, "UTF-8"},
+        {{"--key1", "1", "--key2", "2", "--out", file, "--colour", "A"}, "unknown option"},
+        {{"--key1", "1", "--key2", "2", "--out"}, "needs a value"},
+    };
+    for (const Case& c : cases) {
+        const Result r = groupfile(c.args);
+        EXPECT_NE(r.status, 0) << c.said;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.said;
+    }
+    // A name after "--" may begin with dashes.
+    EXPECT_EQ(groupfile({"--key1", "1", "--key2", "2", "--out", file, "--", "--A"}).status, 0);
+    EXPECT_EQ(load_group_file(file).names[0], "--A");
+}
+
+TEST(TeacherCodes, ARowPerGroupAColumnPerVariant) {
+    TempDir dir;
+    const std::string file = (dir / "q-4.dat").string();
+    ASSERT_EQ(groupfile({"--key1", "123", "--key2", "-45", "--out", file, "ТМ-11", "B", "МТ-21"})
+                  .status,
+              0);
+    const Result r = codes({file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);
+    std::istringstream head(lines[0]);
+    std::string word;
+    head >> word;
+    EXPECT_EQ(word, "group");
+    for (int v = 1; v <= 30; ++v) {
+        ASSERT_TRUE(head >> word);
+        EXPECT_EQ(word, std::to_string(v));
+    }
+    const char* names[] = {"ТМ-11", "B", "МТ-21"};
+    for (int g = 1; g <= 3; ++g) {
+        std::string want = names[g - 1];
+        want.resize(want.size() + 10 - (g == 2 ? 1 : 5), ' ');
+        for (int v = 1; v <= 30; ++v) want += " " + completion_code_text(123, -45, g, v);
+        EXPECT_EQ(lines[static_cast<std::size_t>(g)], want);
+    }
+}
+
+TEST(TeacherCodes, AnUnusableFileIsReportedWithItsFault) {
+    TempDir dir;
+    const Result missing = codes({(dir / "none.dat").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot be opened"), std::string::npos) << missing.err;
+    testing::write_file(dir / "short.dat", std::string(100, '\0'));
+    const Result short_file = codes({(dir / "short.dat").string()});
+    EXPECT_EQ(short_file.status, 1);
+    EXPECT_NE(short_file.err.find("missing"), std::string::npos) << short_file.err;
+    EXPECT_EQ(codes({}).status, 2);
+}
+
+}  // namespace
+}  // namespace q4
