@@ -6,12 +6,12 @@
 # usage: terminal_tmux.sh Q4_BINARY [Q4_TEACHER_BINARY]
 
 # ---- What the dialogue shows; adjust here when the screens change. -------------------
-TITLE_TEXT='Q - 4'     # a text of the first screen
+TITLE_TEXT='Обучающая и контролирующая программа'  # a text of the first screen
 # What the first ENTER leads to: "exit" while the title is the whole dialogue, "prompt"
 # once the variant prompt follows it.
-AFTER_TITLE=exit
-PROMPT_TEXT=''         # a text of the variant prompt (AFTER_TITLE=prompt)
-VARIANT_HELP_TEXT=''   # a text of the variant help that "ы" opens (AFTER_TITLE=prompt)
+AFTER_TITLE=prompt
+PROMPT_TEXT='Введите номер варианта:'                   # a text of the variant prompt
+VARIANT_HELP_TEXT='Помощь при вводе номера варианта.'   # of the help that "ы" opens
 # ---------------------------------------------------------------------------------------
 
 set -u
@@ -202,7 +202,10 @@ wait_until 5 pane_has "$TITLE_TEXT" || fail "no title in 80x25"
 t capture-pane -p -t q4 >"$work/small.txt"
 t resize-window -t q4 -x 100 -y 31
 sleep 0.5
-t capture-pane -p -t q4 | sed -n '4,28p' | cut -c11-90 >"$work/large.txt"
+# Rows 4..28, columns 11..90 (counted in characters: cut would count bytes).
+t capture-pane -p -t q4 | sed -n '4,28p' | while IFS= read -r line; do
+    echo "${line:10:80}"
+done >"$work/large.txt"
 if diff <(sed 's/ *$//' "$work/small.txt") <(sed 's/ *$//' "$work/large.txt") >/dev/null; then
     pass "redrawn centred after growing to 100x31"
 else

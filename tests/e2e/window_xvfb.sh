@@ -11,7 +11,7 @@ TITLE_BACKGROUND=AA00AA   # the colour of most of the first screen
 TITLE_TEXT_COLOUR=FFFF55  # the colour its text is written in
 # What the first ENTER leads to: "exit" while the title is the whole dialogue, "prompt"
 # once the variant prompt follows it (then "n" ends the run).
-AFTER_TITLE=exit
+AFTER_TITLE=prompt
 # ---------------------------------------------------------------------------------------
 
 set -u
