@@ -105,13 +105,31 @@ PY
 # ---- 1. Open, look, type, end. -------------------------------------------------------
 "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
 pid=$!
-if wait_until 10 has_window; then
-    sleep 0.5
+# title_shown: the screenshot shows the first screen's colours (sets all, bg, fg).
+title_shown() {
     shot "$work/title.png"
     all=$(pixels "$work/title.png")
     bg=$(count "$work/title.png" $TITLE_BACKGROUND)
     fg=$(count "$work/title.png" $TITLE_TEXT_COLOUR)
-    if [ $((bg * 2)) -ge "$all" ] && [ "$fg" -ge 20 ]; then
+    [ $((bg * 2)) -ge "$all" ] && [ "$fg" -ge 20 ] || return 1
+    # The typing cursor blinks in the text colour: take the count without it.
+    local again
+    for _ in 1 2; do
+        sleep 0.15
+        shot "$work/again.png"
+        again=$(count "$work/again.png" $TITLE_TEXT_COLOUR)
+        [ "$again" -lt "$fg" ] && fg=$again
+    done
+    return 0
+}
+# typed_shown: the typed letters add more pixels in the text colour than a cursor does.
+typed_shown() {
+    shot "$work/typed.png"
+    fg2=$(count "$work/typed.png" $TITLE_TEXT_COLOUR)
+    [ "$fg2" -ge $((fg + 60)) ]
+}
+if wait_until 10 has_window; then
+    if wait_until 10 title_shown; then
         pass "window shows the first screen: $bg of $all pixels #$TITLE_BACKGROUND, $fg #$TITLE_TEXT_COLOUR"
     else
         fail "first screen colours: $bg of $all pixels #$TITLE_BACKGROUND, $fg #$TITLE_TEXT_COLOUR"
@@ -128,11 +146,12 @@ if wait_until 10 has_window; then
     xdotool type --delay 60 "ab"
     xdotool key BackSpace
     xdotool type --delay 60 "ыЖ"
-    sleep 0.5
-    shot "$work/typed.png"
-    fg2=$(count "$work/typed.png" $TITLE_TEXT_COLOUR)
-    [ "$fg2" -gt "$fg" ] && pass "typed text is drawn ($fg -> $fg2 pixels #$TITLE_TEXT_COLOUR)" ||
+    # The cursor blinks: typed text shows in the text colour within a few tries.
+    if wait_until 5 typed_shown; then
+        pass "typed text is drawn ($fg -> $fg2 pixels #$TITLE_TEXT_COLOUR)"
+    else
         fail "typing drew nothing ($fg -> $fg2 pixels #$TITLE_TEXT_COLOUR)"
+    fi
     xdotool key Return
     if [ "$AFTER_TITLE" = prompt ]; then
         sleep 0.5
