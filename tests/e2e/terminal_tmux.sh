@@ -125,7 +125,7 @@ no_colour_on_exit_line() {
 }
 
 # ---- 1. The ordinary way: title, typing in Latin and Cyrillic, the end. --------------
-start 80 25 "$q4" --terminal
+start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
 if wait_until 5 pane_has "$TITLE_TEXT"; then
     pass "title shown"
     [ "$(flag alternate_on)" = 1 ] || fail "not on the alternate screen"
@@ -154,6 +154,11 @@ if wait_until 5 pane_has "$TITLE_TEXT"; then
         t send-keys -t q4 Enter
     fi
     check_restored "ordinary end" 0
+    if grep -qx "input aыЖ" "$work/rec/events.txt" && grep -qx "end 0" "$work/rec/events.txt"; then
+        pass "the session was recorded: the typed line and the end"
+    else
+        fail "the record of the session: $(cat "$work/rec/events.txt" 2>/dev/null)"
+    fi
 else
     fail "no title within 5 s"
 fi
