@@ -13,7 +13,7 @@ namespace q4 {
 
 namespace {
 
-bool display_present() {
+[[maybe_unused]] bool display_present() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);

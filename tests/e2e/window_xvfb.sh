@@ -16,6 +16,17 @@ AFTER_TITLE=prompt
 
 set -u
 q4=$(realpath "${1:?usage: window_xvfb.sh Q4_BINARY}")
+
+# A q4 built without SDL2 has no window and must say so; CI always builds it with SDL2.
+no_sdl=$(env DISPLAY=:none "$q4" --window </dev/null 2>&1 >/dev/null)
+if [ $? = 101 ] && grep -q "built without SDL2" <<<"$no_sdl"; then
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: this q4 was built without SDL2, but CI must test the window (install libsdl2-dev)"
+        exit 1
+    fi
+    echo "ok: built without SDL2: --window ends with 101 and '$no_sdl'; no window to test"
+    exit 0
+fi
 for tool in xvfb-run xdotool import convert xwininfo python3; do
     if ! command -v $tool >/dev/null; then
         echo "FAIL: $tool is not installed (the CI set-up installs xvfb, xauth, xdotool, imagemagick, x11-utils, python3)"
