@@ -22,6 +22,8 @@ constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
 constexpr int kToneAmplitude = 6000;
 // The tone is queued this far ahead and topped up while it sounds.
 constexpr int kToneAheadMs = 400;
+constexpr int kCloseSettleSteps = 25;
+constexpr Uint32 kCloseSettleStepMs = 10;
 
 ProgramExit window_closed() { return ProgramExit{0, {}}; }
 
@@ -55,11 +57,26 @@ WindowFrontend::SdlSystem::SdlSystem() {
     // Without a display SDL falls back on drivers that draw into memory: a window nobody
     // can see. Only a driver asked for by name is taken as it is.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver_asked && driver &&
-        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-         std::strcmp(driver, "evdev") == 0)) {
-        SDL_Quit();
-        throw FrontendUnavailable("cannot open a window: no display");
+    auto invisible = [](const char* d) {
+        return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0 ||
+                     std::strcmp(d, "evdev") == 0);
+    };
+    if (!driver_asked && invisible(driver)) {
+        // The display named in DISPLAY did not answer SDL's first try (a busy server can
+        // refuse a connection for a moment): ask for it by name once more, which also
+        // gives the reason when it still fails.
+        SDL_VideoQuit();
+        std::string why = "no display";
+        if (x11 && *x11) {
+            if (SDL_VideoInit("x11") == 0)
+                driver = SDL_GetCurrentVideoDriver();
+            else
+                why = std::string("the display ") + x11 + " refused: " + SDL_GetError();
+        }
+        if (invisible(driver) || !SDL_WasInit(SDL_INIT_VIDEO)) {
+            SDL_Quit();
+            throw FrontendUnavailable("cannot open a window: " + why);
+        }
     }
     // On X11 the picture goes to the server through shared memory, and only the rows that
     // changed; a graphics library in between would copy the whole window every time (and
@@ -243,7 +260,23 @@ void WindowFrontend::wait_events(int timeout_ms) {
     }
     feed_audio();
     if (anything_blinks() && blink_shown() != drawn_blink_) draw();
-    if (closed_) throw window_closed();
+    if (closed_) {
+        settle_before_close();
+        throw window_closed();
+    }
+}
+
+// While SDL blocks in its wait, every event it queues (the close request too) makes it
+// send a wake-up message to the window over a second display connection. Destroyed at
+// once, the window may be gone before the server has handled that message, and the error
+// that comes back makes Xlib end the whole process with status 1. So the window is hidden
+// and given time for the message to pass before it is destroyed.
+void WindowFrontend::settle_before_close() {
+    SDL_HideWindow(window_.get());
+    for (int i = 0; i < kCloseSettleSteps; ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(kCloseSettleStepMs);
+    }
 }
 
 Key WindowFrontend::read_key() {

@@ -47,6 +47,7 @@ private:
 
     // Waits for events up to timeout_ms (-1: until one comes), takes them all, and redraws
     // when the blinking changed phase.
+    void settle_before_close();
     void wait_events(int timeout_ms);
     void handle(const SDL_Event& e);
     // Paints what changed since the last picture (whole: all of the window).
