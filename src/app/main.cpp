@@ -18,16 +18,19 @@
 namespace {
 
 int run_program(const q4::CommandLine& cl) {
+    // The record folder first: a folder that cannot be made is reported before the
+    // terminal is taken over.
+    std::optional<q4::Recorder> recorder;
+    if (!cl.record.empty()) recorder.emplace(cl.record);
+    std::unique_ptr<q4::PrinterPort> printer = q4::make_printer(cl);
     std::unique_ptr<q4::Frontend> frontend;
     try {
         frontend = q4::make_frontend(cl);
     } catch (const q4::FrontendUnavailable& e) {
         std::cerr << "q4: " << e.what() << "\n";
+        if (recorder) recorder->end(101);
         return 101;
     }
-    std::optional<q4::Recorder> recorder;
-    if (!cl.record.empty()) recorder.emplace(cl.record);
-    std::unique_ptr<q4::PrinterPort> printer = q4::make_printer(cl);
 
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, *printer);
