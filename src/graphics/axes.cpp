@@ -5,14 +5,15 @@
 #include "dialogue/answer_letters.hpp"
 #include "graphics/placement.hpp"
 #include "graphics/symbols.hpp"
+#include "platform/palette.hpp"
 
 namespace q4 {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlue = 1;
-constexpr int kRed = 4;
+using colour::kWhite;
+using colour::kBlue;
+using colour::kRed;
 
 constexpr PixelPoint kSlanted{320, 130};
 

@@ -4,13 +4,14 @@
 
 #include "graphics/placement.hpp"
 #include "graphics/symbols.hpp"
+#include "platform/palette.hpp"
 
 namespace q4 {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlue = 1;
+using colour::kWhite;
+using colour::kBlue;
 constexpr int kArcStart = 150, kArcEnd = 30, kArcRadius = 24;
 
 void catalogue_symbol(Raster& r, int code, int x, int y, int length) {

@@ -4,13 +4,14 @@
 #include "graphics/placement.hpp"
 #include "graphics/scheme_drawing.hpp"
 #include "graphics/symbols.hpp"
+#include "platform/palette.hpp"
 
 namespace q4 {
 
 namespace {
 
-constexpr int kBlue = 1;
-constexpr int kYellow = 14;
+using colour::kBlue;
+using colour::kYellow;
 constexpr int kSchemeArrow = 13;
 constexpr int kSchemeArc = 12;
 constexpr int kHalfBlink = 500;

@@ -6,14 +6,15 @@
 
 #include "graphics/geometry.hpp"
 #include "graphics/placement.hpp"
+#include "platform/palette.hpp"
 
 namespace q4 {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kBlue = 1;
+using colour::kWhite;
+using colour::kYellow;
+using colour::kBlue;
 constexpr int kWholeConstruction = 4;
 
 constexpr double kStretch = static_cast<double>(Raster::kYAspect) / Raster::kXAspect;
