@@ -23,6 +23,13 @@ using Triple = Table1<double, 3>;    // Fx, Fy, M
 using Outline = Table1<double, 15>;
 using Matrix = Table2<double, 9, 10>;
 
+// The force components (x right, y up) and the couple (counter-clockwise positive) that a
+// unit value of an unknown exerts on a system.
+struct UnitAction {
+    double fx = 0, fy = 0, m = 0;
+    bool operator==(const UnitAction&) const = default;
+};
+
 struct WorkingModel {
     // Body systems (rows 1..3 from the variant, 4..7 built from them).
     PerSystem<int> PointCount{};
@@ -57,6 +64,14 @@ struct WorkingModel {
     Matrix ExpectedF{};
     Matrix StudentMatrix{};
     Table2<bool, 9, 10> CoefficientOk{};
+    // Equations (per equation 1..9): system, type, axis picture, moment point.
+    Table1<int, 9> EquationSystem{};
+    Table1<int, 9> EquationTypes{};
+    Table1<int, 9> EquationAxes{};
+    Table1<Pair, 9> MomentPointXY{};
+    double AxesAngleA = 0;  // radians: the x and y axes of axis picture 5
+    double AxesAngleB = 0;
+    PerSystem<Table1<UnitAction, 9>> SystemUnitActions{};
     Table1<double, 10> Solution{};
     double ReactionE = 0;
     double ReactionF = 0;

@@ -1,21 +1,21 @@
 #include "mainflow/main_flow.hpp"
 
+#include "bodies/body_choice.hpp"
 #include "group/group_choice.hpp"
+#include "mainflow/case_pass.hpp"
 #include "group/group_file.hpp"
 #include "mainflow/prepare_variant.hpp"
 #include "mainflow/title_screen.hpp"
 #include "mainflow/variant_loop.hpp"
 #include "platform/program_exit.hpp"
 #include "printer/printer_dialog.hpp"
+#include "dialogue/panels.hpp"
 
 namespace q4 {
 
 void reset_screen(Console& console) {
     if (console.graphics_active()) console.graphics_close();
-    TextScreen& t = console.text();
-    t.window(1, 1, 80, 25);
-    t.set_attr(0x1E);
-    t.clear_window();
+    clear_screen(console.text());
     console.present();
 }
 
@@ -29,8 +29,17 @@ void run_main_flow(Run& run) {
     print_variant_header(run);
     prepare_variant(run);
 
-    // The checking steps follow the preparation as they join the program.
-    throw ProgramExit{0, {}};
+    run.model.StepOk = true;
+    choose_bodies(run);
+    if (!run.model.StepOk) end_run();
+
+    case_pass(run, 'E');
+    ask_reduced_pass(run);
+    move_one_sided_reaction(run.model);
+    case_pass(run, 'F');
+
+    conclusion(run);
+    end_run();
 }
 
 }  // namespace q4

@@ -11,4 +11,7 @@ struct ProgramExit {
     std::string message;  // printed on standard error when not empty
 };
 
+// The ordinary end of a run, from wherever it happens.
+[[noreturn]] inline void end_run(int status = 0) { throw ProgramExit{status, {}}; }
+
 }  // namespace q4

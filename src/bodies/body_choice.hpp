@@ -1,0 +1,13 @@
+#pragma once
+// The student marks the body systems he wrote equations for: eight offers one after the
+// other in red, the schemes of the marked ones, and a confirmation.
+
+#include "data/run.hpp"
+
+namespace q4 {
+
+// Fills ChosenCount and ChosenSystem; StepOk false on "n" or a dismembering error
+// (offer 8 marked, or fewer than three systems confirmed).
+void choose_bodies(Run& run);
+
+}  // namespace q4

@@ -1,0 +1,30 @@
+#pragma once
+// The correct row of any equation the student declares: projections of system s on an
+// axis, or moments of system s about a point, with the loads as the free term on the
+// right-hand side. A typed number is accepted within an absolute 0.01.
+
+#include "data/working_model.hpp"
+
+namespace q4 {
+
+inline constexpr double kCoefficientTolerance = 0.01;
+
+// ExpectedE while CaseLetter is 'E', ExpectedF while it is 'F'.
+Matrix& expected_of_case(WorkingModel& m);
+const Matrix& expected_of_case(const WorkingModel& m);
+
+// Row e of the current case's matrix for the projections of system s on the axis at
+// theta radians (counter-clockwise from x to the right).
+void projection_expectations(WorkingModel& m, int e, int s, double theta);
+
+// Row e for the moments of system s about (xm, ym), model coordinates.
+void moment_expectations(WorkingModel& m, int e, int s, double xm, double ym);
+
+// The direction (radians) of the x axis (axis 1) or the y axis (axis 2) of axis picture
+// 1..5; picture 5 takes AxesAngleA / AxesAngleB.
+double axis_angle(const WorkingModel& m, int picture, int axis);
+
+// |typed - correct| <= kCoefficientTolerance, in double precision.
+bool number_accepted(double typed, double correct);
+
+}  // namespace q4

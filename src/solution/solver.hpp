@@ -1,0 +1,22 @@
+#pragma once
+// The student's system of equations: its determinant (dependence test) and its solution,
+// both by Gaussian elimination with complete pivoting.
+
+#include "platform/one_based.hpp"
+
+namespace q4 {
+
+inline constexpr int kSolverMax = 9;
+inline constexpr double kDependencyThreshold = 1e-5;
+
+using SquareMatrix = Table2<double, kSolverMax, kSolverMax>;
+using SolverVector = Table1<double, kSolverMax>;
+
+// Determinant of the leading n x n block (1 <= n <= 9); the argument is a copy.
+double determinant(int n, SquareMatrix m);
+
+// Solves the leading n x n system; writes x[1..n] and returns true, or returns false and
+// leaves x untouched when a zero pivot is met.
+bool solve_system(int n, SquareMatrix m, SolverVector rhs, SolverVector& x);
+
+}  // namespace q4
