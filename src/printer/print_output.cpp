@@ -23,4 +23,11 @@ void print_block(Run& run, std::initializer_list<std::string_view> lines) {
     run.printer.flush();
 }
 
+void print_block(Run& run, const std::vector<std::string>& lines) {
+    if (!run.model.PrintResults) return;
+    wait_for_printer(run);
+    for (const std::string& line : lines) print_line(run, line);
+    run.printer.flush();
+}
+
 }  // namespace q4
