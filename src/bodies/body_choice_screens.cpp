@@ -1,6 +1,9 @@
 #include "bodies/body_choice_screens.hpp"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogue/attributes.hpp"
 #include "dialogue/correction.hpp"
