@@ -134,6 +134,11 @@ bool is_inner_point(const WorkingModel& m, int s, char letter) {
     return false;
 }
 
+bool idle_constraint_end(char case_letter, char letter) {
+    if (case_letter == 'E') return letter == 'F' || letter == 'N';
+    return letter == 'E' || letter == 'K';
+}
+
 int scheme_page_of_item(const WorkingModel& m, int q) {
     return place_of_item(m, q) <= 4 ? 0 : 1;
 }

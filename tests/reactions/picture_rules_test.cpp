@@ -157,6 +157,15 @@ TEST(InnerPoints, OfTheBuiltSystems) {
         EXPECT_EQ(is_inner_point(m, c.s, c.letter), c.inner) << c.s << " " << c.letter;
 }
 
+TEST(IdleConstraintEnd, TheOtherConstraintOfTheCase) {
+    for (char letter : {'E', 'K', 'F', 'N', 'A', 'C'}) {
+        const bool f_side = letter == 'F' || letter == 'N';
+        const bool e_side = letter == 'E' || letter == 'K';
+        EXPECT_EQ(idle_constraint_end('E', letter), f_side) << letter;
+        EXPECT_EQ(idle_constraint_end('F', letter), e_side) << letter;
+    }
+}
+
 TEST(SchemePageOfItem, ThePageOfTheItemsPlace) {
     WorkingModel m;
     const int systems[] = {4, 1, 2, 3, 5, 6};
