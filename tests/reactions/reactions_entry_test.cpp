@@ -49,7 +49,7 @@ struct Script {
     void answer_at_once(const std::string& line) { add({"", line}); }
 };
 
-// The point letters and systems of the instruction screens, in the order shown.
+// The point letters of the instruction screens, in the order shown.
 std::string asked_points(const test::ReactionsRun& r) {
     std::string out;
     for (int n = 1; n <= r.lines_read(); ++n) {
@@ -70,17 +70,29 @@ int correct_picture(const WorkingModel& m, int s, int p, char case_letter) {
                                          : (letter == 'E' || letter == 'K');
     if (idle) return 1;
     switch (m.PointKind.at(s, p)) {
-        case 1: return 2;
-        case 2: return 3;
-        case 3: return 6;
-        case 4: return 10;
-        case 5: return 11;
-        case 6: return 18;
-        case 12: return 2;
-        case 13: return 3;
-        case 14: return 4;
-        case 15: return 5;
-        default: return 1;
+        case kind::kAlongX: return 2;
+        case kind::kAlongY: return 3;
+        case kind::kHinge: return 6;
+        case kind::kSliderX: return 10;
+        case kind::kSliderY: return 11;
+        case kind::kClamp: return 18;
+        case kind::kPushPlusX: return 2;
+        case kind::kPushPlusY: return 3;
+        case kind::kPushMinusX: return 4;
+        case kind::kPushMinusY: return 5;
+        default: return kNoReaction;
+    }
+}
+
+// Every point of the chosen systems holds the key's answer of case E, as after a correct
+// first pass.
+void answered_in_case_e(WorkingModel& m) {
+    for (int q = 1; q <= m.ChosenCount; ++q) {
+        const int s = m.ChosenSystem.at(q);
+        for (int p = 1; p <= m.PointCount.at(s); ++p) {
+            m.PointPicture.at(s, p) = correct_picture(m, s, p, 'E');
+            m.PointColour.at(s, p) = kAnsweredColour;
+        }
     }
 }
 
@@ -95,7 +107,7 @@ TEST(EnterReactions, RedoAtTheThirdPointAsksTheFirstPointOfThatSystemAgain) {
     sc.point(9);  // D, B, K, N again
     sc.point(8);
     sc.point(4);
-    sc.point(2);
+    sc.point(1);
     test::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {2, 3});
     r.run.model.ReactionsOk = true;
@@ -106,7 +118,7 @@ TEST(EnterReactions, RedoAtTheThirdPointAsksTheFirstPointOfThatSystemAgain) {
     EXPECT_EQ(asked_points(r), "CEDDBKDBKN");
     EXPECT_TRUE(m.ReactionsOk);
     for (auto [s, p, code] : {std::tuple{2, 1, 6}, {2, 2, 2}, {2, 3, 6}, {3, 1, 9}, {3, 2, 8},
-                              {3, 3, 4}, {3, 4, 2}}) {
+                              {3, 3, 4}, {3, 4, 1}}) {
         EXPECT_EQ(m.PointPicture.at(s, p), code) << "system " << s << " point " << p;
         EXPECT_EQ(m.PointColour.at(s, p), kAnsweredColour);
     }
@@ -164,12 +176,12 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
         WorkingModel& m = r.run.model;
         m.FullRecheck = false;
         m.CaseLetter = 'F';
-        m.PointPicture.at(2, 1) = 6;
-        m.PointColour.at(2, 1) = kAnsweredColour;
+        answered_in_case_e(m);
         m.ReactionsOk = true;
         enter_reactions(r.run);
         EXPECT_EQ(r.lines_read(), 0) << "no dialogue for a system without E, K, F, N";
         EXPECT_TRUE(m.ReactionsOk);
+        EXPECT_TRUE(m.StepOk) << "the answers of case E are checked again and pass";
         EXPECT_EQ(m.PointPicture.at(2, 1), 6);
         EXPECT_EQ(m.PointColour.at(2, 1), kAnsweredColour);
     }
@@ -183,6 +195,7 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
     test::ReactionsRun r(sc.lines);
     r.run.model = prepared(2, {1, 2, 3});
     WorkingModel& m = r.run.model;
+    answered_in_case_e(m);
     m.FullRecheck = false;
     m.CaseLetter = 'F';
     m.ReactionsOk = true;
@@ -191,7 +204,8 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
     EXPECT_EQ(asked_points(r), "FENKNK");
     // The case letter shown is the current one.
     EXPECT_EQ(r.screen(1).text.text_at(12, 3, 24), "в односторонней связи  F");
-    EXPECT_EQ(m.PointPicture.at(1, 1), 0) << "point A was not asked";
+    EXPECT_TRUE(m.StepOk);
+    EXPECT_EQ(m.PointPicture.at(1, 1), 6) << "point A was not asked";
     EXPECT_EQ(m.PointPicture.at(1, 2), 4);
     EXPECT_EQ(m.PointPicture.at(3, 1), 2);
     EXPECT_EQ(m.PointPicture.at(3, 4), 1);
@@ -280,26 +294,29 @@ ComponentNames one_force(char letter) {
 
 TEST(EnterReactions, RecentColumnSkipsPictureOneAndKeepsEachPageApart) {
     // Variant 1, systems 1, 2, 3 on page 0 and the pair 1 + 2 on page 1; the reduced pass
-    // asks F, E, K, N, then F and E of the pair.
+    // of case E asks F, E, K, N, then F and E of the pair. F and N carry no reaction.
     Script sc;
     sc.scheme_pages = 2;
-    sc.point(4);   // 1: F
-    sc.point(2);   // 2: E
-    sc.point(1);   // 3: K, no reactions
-    sc.point(26, {"0"});  // 3: N, normalised to 2
-    sc.point(1);   // 5: F
-    sc.point(4);   // 5: E
+    sc.point(1);          // 1: F
+    sc.point(26, {"0"});  // 2: E, normalised to 2
+    sc.point(4);          // 3: K
+    sc.point(1);          // 3: N
+    sc.point(1);          // 5: F
+    sc.point(2);          // 5: E
     test::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1, 2, 3, 5});
     WorkingModel& m = r.run.model;
+    answered_in_case_e(m);
+    m.PointColour.at(3, 4) = 0;
     m.FullRecheck = false;
     m.ReactionsOk = true;
     enter_reactions(r.run);
     ASSERT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "FEKNFE");
+    EXPECT_TRUE(m.StepOk);
     EXPECT_EQ(m.SchemeLayout, '-');
-    EXPECT_EQ(m.PointPicture.at(3, 4), 2);
-    EXPECT_EQ(m.PointColour.at(3, 3), kAnsweredColour) << "picture 1 is an answer too";
+    EXPECT_EQ(m.PointPicture.at(2, 2), 2);
+    EXPECT_EQ(m.PointColour.at(3, 4), kAnsweredColour) << "picture 1 is an answer too";
 
     // The first ENTER after each answer shows scheme page 0, the second page 1.
     std::vector<const Raster*> schemes;
@@ -308,33 +325,59 @@ TEST(EnterReactions, RecentColumnSkipsPictureOneAndKeepsEachPageApart) {
             schemes.push_back(&*r.screen(n).raster);
     ASSERT_EQ(schemes.size(), 6u);
     const int brown = 6;
-    auto bands_filled = [&](const Raster& seen, int page) {
+    auto bands_filled = [&](int answer, int page) {
         int n = 0;
         for (int slot = 1; slot <= 3; ++slot)
-            n += test::count_shown(seen, page, band_inside(slot), brown) > 0;
+            n += test::count_shown(*schemes.at(static_cast<std::size_t>(answer - 1)), page,
+                                   band_inside(slot), brown) > 0;
         return n;
     };
+    auto band = [&](int answer, int page, int slot, int code, char letter) {
+        return band_shows(*schemes.at(static_cast<std::size_t>(answer - 1)), page, slot, code,
+                          letter, one_force(letter));
+    };
 
-    // After K (picture 1) page 0 still shows E over F, and nothing below.
-    const Raster& after_k = *schemes[2];
-    EXPECT_EQ(bands_filled(after_k, 0), 2);
-    EXPECT_TRUE(band_shows(after_k, 0, 1, 2, 'E', one_force('E')));
-    EXPECT_TRUE(band_shows(after_k, 0, 2, 4, 'F', one_force('F')));
-    EXPECT_EQ(bands_filled(after_k, 1), 0);
+    EXPECT_EQ(bands_filled(1, 0), 0) << "F answered with picture 1";
+    EXPECT_EQ(bands_filled(2, 0), 1);
+    EXPECT_TRUE(band(2, 0, 1, 2, 'E'));
+    EXPECT_EQ(bands_filled(3, 0), 2);
+    EXPECT_TRUE(band(3, 0, 1, 4, 'K'));
+    EXPECT_TRUE(band(3, 0, 2, 2, 'E'));
+    // N (picture 1) leaves the column as it was.
+    EXPECT_EQ(bands_filled(4, 0), 2);
+    EXPECT_TRUE(band(4, 0, 1, 4, 'K'));
+    EXPECT_TRUE(band(4, 0, 2, 2, 'E'));
+    // The pair's answers go to page 1 only.
+    EXPECT_EQ(bands_filled(5, 1), 0);
+    EXPECT_EQ(bands_filled(6, 1), 1);
+    EXPECT_TRUE(band(6, 1, 1, 2, 'E'));
+    EXPECT_EQ(bands_filled(6, 0), 2);
+    EXPECT_TRUE(band(6, 0, 1, 4, 'K'));
+    EXPECT_TRUE(band(6, 0, 2, 2, 'E'));
+}
 
-    // After N: N, E, F on page 0.
-    const Raster& after_n = *schemes[3];
-    EXPECT_EQ(bands_filled(after_n, 0), 3);
-    EXPECT_TRUE(band_shows(after_n, 0, 1, 2, 'N', one_force('N')));
-    EXPECT_TRUE(band_shows(after_n, 0, 3, 4, 'F', one_force('F')));
-
-    // The pair's answers go to page 1 only (F there was picture 1).
-    const Raster& last = *schemes[5];
-    EXPECT_EQ(bands_filled(last, 1), 1);
-    EXPECT_TRUE(band_shows(last, 1, 1, 4, 'E', one_force('E')));
-    EXPECT_EQ(bands_filled(last, 0), 3);
-    EXPECT_TRUE(band_shows(last, 0, 1, 2, 'N', one_force('N')));
-    EXPECT_TRUE(band_shows(last, 0, 2, 2, 'E', one_force('E')));
+TEST(EnterReactions, WrongAnswerIsReportedByTheChecksAfterTheLastPoint) {
+    Script sc;
+    sc.point(2);  // A: a hinge answered with one force
+    sc.point(1);  // F
+    sc.point(6);  // C
+    sc.add({"", ""});  // the error panel and its scheme
+    test::ReactionsRun r(sc.lines);
+    r.run.model = prepared(1, {1});
+    WorkingModel& m = r.run.model;
+    m.ReactionsOk = true;
+    enter_reactions(r.run);
+    EXPECT_EQ(r.frontend.keys_left(), 0u);
+    EXPECT_EQ(asked_points(r), "AFC");
+    EXPECT_TRUE(m.ReactionsOk);
+    EXPECT_FALSE(m.StepOk);
+    EXPECT_EQ(r.frontend.beeps, 1);
+    const int error_line = r.lines_read() - 1;
+    ASSERT_FALSE(r.screen(error_line).raster);
+    EXPECT_TRUE(testing::text_at(r.screen(error_line).text, 24, 10,
+                                 "неверно показаны реакции в точке  A", 0x4E));
+    EXPECT_EQ(m.PointColour.at(1, 1), kFaultColour);
+    EXPECT_EQ(m.PointColour.at(1, 3), kAnsweredColour);
 }
 
 }  // namespace
