@@ -14,3 +14,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQ4_WERROR=ON -DQ4_SANITIZE=O
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")
+
+# A short budget of every fuzzer (clang's libFuzzer); longer runs: scripts/fuzz.sh SECONDS.
+bash scripts/fuzz.sh 10

@@ -167,7 +167,9 @@ void Raster::flood_fill(int x, int y, int border) {
     std::vector<bool> seen(px.size(), false);
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
-        auto [cx, cy] = stack.back();
+        // Plain variables, not a structured binding: clang 14 (the fuzz build) cannot
+        // capture a binding in the lambda below.
+        const int cx = stack.back().first, cy = stack.back().second;
         stack.pop_back();
         if (!inside(cx, cy)) continue;
         const auto i = static_cast<std::size_t>(cy * kWidth + cx);

@@ -31,13 +31,21 @@ std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file, ec))
         throw std::runtime_error("cannot read the script " + file.string());
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
     if (in.bad()) throw std::runtime_error("cannot read the script " + file.string());
+    return split_script(std::move(bytes).str());
+}
+
+std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
     return lines;
 }
 

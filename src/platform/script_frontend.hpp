@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/frontend.hpp"
@@ -19,6 +20,9 @@ public:
     explicit ScriptFrontend(const std::vector<std::string>& lines);
     // Reads a UTF-8 file, one line per line; throws std::runtime_error when unreadable.
     static std::vector<std::string> read_script(const std::filesystem::path& file);
+    // The lines of a script's bytes: split at LF, a CR before the LF dropped, a final
+    // line without LF kept, the bytes otherwise as they are (invalid UTF-8 included).
+    static std::vector<std::string> split_script(std::string_view bytes);
 
     void show_text(const TextScreen&, bool) override {}
     void show_raster(const Raster&) override {}
