@@ -5,9 +5,7 @@
 
 #include "platform/script_frontend.hpp"
 #include "platform/terminal/terminal_frontend.hpp"
-#ifdef Q4_HAVE_SDL
-#include "platform/window/window_frontend.hpp"
-#endif
+#include "platform/window_module.hpp"
 
 namespace q4 {
 
@@ -19,9 +17,10 @@ namespace {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The window comes from its module, loaded only now.
 std::unique_ptr<Frontend> make_window() {
-#ifdef Q4_HAVE_SDL
-    return std::make_unique<WindowFrontend>();
+#ifdef Q4_WINDOW_MODULE
+    return open_window_module(executable_dir());
 #else
     throw FrontendUnavailable("this q4 was built without SDL2: no window, use --terminal");
 #endif
@@ -41,7 +40,7 @@ std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
             break;
     }
     std::string no_window;
-#ifdef Q4_HAVE_SDL
+#ifdef Q4_WINDOW_MODULE
     if (display_present()) {
         try {
             return make_window();

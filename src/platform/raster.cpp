@@ -20,8 +20,12 @@ bool inside(int x, int y) { return x >= 0 && y >= 0 && x < Raster::kWidth && y <
 
 }  // namespace
 
-Raster::Raster() {
-    for (auto& p : pages_) p.assign(static_cast<std::size_t>(kWidth * kHeight), 0);
+Raster::Raster() = default;
+
+std::vector<std::uint8_t>& Raster::pixels(int p) const {
+    auto& px = pages_[static_cast<std::size_t>(p)];
+    if (px.empty()) px.assign(static_cast<std::size_t>(kWidth * kHeight), 0);
+    return px;
 }
 
 void Raster::reset() {
@@ -36,7 +40,7 @@ void Raster::reset() {
 }
 
 void Raster::clear_page() {
-    auto& p = pages_[static_cast<std::size_t>(draw_page_)];
+    auto& p = pages_[static_cast<std::size_t>(draw_page_)];  // an unallocated page is clear
     std::fill(p.begin(), p.end(), std::uint8_t{0});
 }
 
@@ -55,15 +59,15 @@ void Raster::set_line(LineStyle style, int thickness) {
 
 void Raster::plot(int x, int y, int c) {
     if (inside(x, y))
-        pages_[static_cast<std::size_t>(draw_page_)][static_cast<std::size_t>(y * kWidth + x)] =
-            static_cast<std::uint8_t>(c);
+        pixels(draw_page_)[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(c);
 }
 
 void Raster::put_pixel(int x, int y, int c) { plot(x, y, c & 15); }
 
 int Raster::pixel(int page, int x, int y) const {
     if (page < 0 || page >= kPages || !inside(x, y)) return 0;
-    return pages_[static_cast<std::size_t>(page)][static_cast<std::size_t>(y * kWidth + x)];
+    const auto& px = pages_[static_cast<std::size_t>(page)];
+    return px.empty() ? 0 : px[static_cast<std::size_t>(y * kWidth + x)];
 }
 
 int Raster::shown_pixel(int page, int x, int y) const {
@@ -73,19 +77,19 @@ int Raster::shown_pixel(int page, int x, int y) const {
 
 const std::vector<std::uint8_t>& Raster::page(int p) const {
     if (p < 0 || p >= kPages) throw std::out_of_range("raster page outside 0..3");
-    return pages_[static_cast<std::size_t>(p)];
+    return pixels(p);
 }
 
 void Raster::replace_page(int p, const std::vector<std::uint8_t>& pixels) {
     if (p < 0 || p >= kPages) throw std::out_of_range("raster page outside 0..3");
-    if (pixels.size() != pages_[static_cast<std::size_t>(p)].size())
+    if (pixels.size() != static_cast<std::size_t>(kWidth * kHeight))
         throw std::invalid_argument("raster page of another size");
     pages_[static_cast<std::size_t>(p)] = pixels;
 }
 
 void Raster::put_glyph(int p, int x, int y, char32_t c, int fg, int bg) {
     if (p < 0 || p >= kPages) throw std::out_of_range("raster page outside 0..3");
-    auto& px = pages_[static_cast<std::size_t>(p)];
+    auto& px = pixels(p);
     const Glyph& g = font_glyph(c);
     for (int r = 0; r < 8; ++r)
         for (int b = 0; b < 8; ++b) {
@@ -157,7 +161,7 @@ void Raster::bar(int x1, int y1, int x2, int y2) {
 void Raster::flood_fill(int x, int y, int border) {
     if (!inside(x, y)) return;
     border &= 15;
-    auto& px = pages_[static_cast<std::size_t>(draw_page_)];
+    auto& px = pixels(draw_page_);
     auto at = [&](int ax, int ay) -> std::uint8_t& {
         return px[static_cast<std::size_t>(ay * kWidth + ax)];
     };

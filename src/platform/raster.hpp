@@ -64,8 +64,14 @@ public:
 private:
     void plot(int x, int y, int c);
     void thin_line(int x1, int y1, int x2, int y2, bool dashed);
+    // Page p's pixels, allocated (all 0) on first use.
+    std::vector<std::uint8_t>& pixels(int p) const;
 
-    std::array<std::vector<std::uint8_t>, kPages> pages_;
+    // A page is allocated when it is first drawn on or read whole: a run that has not
+    // opened the graphics screen yet (its start, a terminal or script run to the first
+    // questions) touches none of their 512 kB. Allocation does not change what a page
+    // holds, hence mutable.
+    mutable std::array<std::vector<std::uint8_t>, kPages> pages_;
     int draw_page_ = 0;
     int visible_page_ = 0;
     int color_ = 15;

@@ -1,0 +1,99 @@
+#include "platform/window_module.hpp"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <string>
+#include <system_error>
+
+#include "platform/frontend_unavailable.hpp"
+#include "platform/program_exit.hpp"
+
+namespace q4 {
+
+namespace {
+
+using AbiFunction = int (*)() noexcept;
+using OpenFunction = WindowPort* (*)(char*, std::size_t) noexcept;
+
+// The program's side of the boundary: a closed window ends the run here, in the
+// program's own runtime.
+class LoadedWindow : public Frontend {
+public:
+    explicit LoadedWindow(std::unique_ptr<WindowPort> port) : port_(std::move(port)) {}
+
+    void show_text(const TextScreen& s, bool input_cursor) override {
+        port_->show_text(s, input_cursor);
+    }
+    void show_raster(const Raster& r) override { port_->show_raster(r); }
+    Key read_key() override {
+        Key k;
+        check(port_->read_key(k));
+        return k;
+    }
+    bool key_waiting() override {
+        bool waiting = false;
+        check(port_->key_waiting(waiting));
+        return waiting;
+    }
+    std::int64_t now_ms() override { return port_->now_ms(); }
+    void sleep_ms(int ms) override { check(port_->sleep_ms(ms)); }
+    void tone_on(int hz) override { port_->tone_on(hz); }
+    void tone_off() override { port_->tone_off(); }
+
+private:
+    void check(WindowPort::Result r) const {
+        if (r == WindowPort::Result::Closed) end_run();
+        if (r == WindowPort::Result::Failed)
+            throw ProgramExit{70, std::string("q4: the window failed: ") + port_->failure()};
+    }
+
+    std::unique_ptr<WindowPort> port_;
+};
+
+}  // namespace
+
+std::filesystem::path executable_dir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+std::vector<std::filesystem::path> window_module_places(const std::filesystem::path& exe_dir) {
+    return {exe_dir / kWindowModuleName, exe_dir.parent_path() / "lib" / "q4" / kWindowModuleName};
+}
+
+std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir) {
+    std::string tried;
+    void* module = nullptr;
+    for (const std::filesystem::path& place : window_module_places(exe_dir)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(place, ec)) {
+            tried += (tried.empty() ? "" : ", ") + place.string();
+            continue;
+        }
+        // Never closed: SDL leaves threads and exit handlers of its libraries behind, and
+        // unmapping them before the process ends would pull the code from under them.
+        module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* why = ::dlerror();
+            throw FrontendUnavailable("cannot load the window module " + place.string() + ": " +
+                                      (why ? why : "unknown error"));
+        }
+        break;
+    }
+    if (!module)
+        throw FrontendUnavailable("no window: the window module is missing (looked for " + tried +
+                                  "); use --terminal");
+    auto abi = reinterpret_cast<AbiFunction>(::dlsym(module, "q4_window_abi"));
+    auto open = reinterpret_cast<OpenFunction>(::dlsym(module, "q4_window_open"));
+    if (!abi || !open || abi() != kWindowModuleAbi)
+        throw FrontendUnavailable(std::string("the window module ") + kWindowModuleName +
+                                  " belongs to another build of q4; use --terminal");
+    std::array<char, 512> why{};
+    std::unique_ptr<WindowPort> port(open(why.data(), why.size()));
+    if (!port) throw FrontendUnavailable(why.data());
+    return std::make_unique<LoadedWindow>(std::move(port));
+}
+
+}  // namespace q4
