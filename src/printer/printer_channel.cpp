@@ -10,7 +10,12 @@ FilePrinter::FilePrinter(fs::path file) : file_(std::move(file)) {}
 
 bool FilePrinter::open() {
     // Opened on first use only, so a run without printing leaves no empty file behind.
-    if (!out_) out_.reset(std::fopen(file_.string().c_str(), "ab"));
+    if (!out_) {
+        out_.reset(std::fopen(file_.string().c_str(), "ab"));
+        // Unbuffered: each write (a whole block) is one system call that a kill cannot
+        // cut in two, where a buffer could reach the file in pieces.
+        if (out_) std::setvbuf(out_.get(), nullptr, _IONBF, 0);
+    }
     return out_ != nullptr;
 }
 

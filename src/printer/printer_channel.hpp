@@ -1,5 +1,6 @@
 #pragma once
-// The protocol file: appended to, one protocol line per line, flushed after every block.
+// The protocol file: appended to, one protocol line per line; every write reaches the
+// file at once and in one system call, so a killed run leaves only whole blocks.
 
 #include <cstdio>
 #include <filesystem>
