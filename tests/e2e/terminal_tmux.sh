@@ -12,6 +12,10 @@ TITLE_TEXT='Обучающая и контролирующая программ�
 AFTER_TITLE=prompt
 PROMPT_TEXT='Введите номер варианта:'                   # a text of the variant prompt
 VARIANT_HELP_TEXT='Помощь при вводе номера варианта.'   # of the help that "ы" opens
+# Lines that lead through the run; SIGNAL_FRAMES are the screens (frame numbers of the
+# recording, graphics ones among them) at which q4 is ended by a signal.
+RUN_LINES=("" "7" "" "y" "y" "y" "" "" "" "" "" "" "y" "" "" "1" "")
+SIGNAL_FRAMES=(1 2 3 4 12 14 15 16)
 # ---------------------------------------------------------------------------------------
 
 set -u
@@ -177,6 +181,37 @@ for sig in TERM HUP INT SEGV; do
         SEGV) kill -SEGV "$(cat "$work/pid")"; want=139 ;;
     esac
     check_restored "SIG$sig" "$want"
+done
+
+# ---- 2b. Ended by a signal at every kind of screen, the pictures included. ---------
+frame_reached() { grep -q "^frame $(printf %04d "$1") " "$work/rec/events.txt" 2>/dev/null; }
+for frame in "${SIGNAL_FRAMES[@]}"; do
+    for sig in TERM HUP INT; do
+        rm -rf "$work/rec"
+        start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
+        reached=1
+        for ((n = 1; n < frame; n++)); do
+            if ! wait_until 5 frame_reached "$n"; then
+                reached=0
+                break
+            fi
+            line=${RUN_LINES[$((n - 1))]}
+            [ -n "$line" ] && t send-keys -t q4 -l "$line"
+            t send-keys -t q4 Enter
+        done
+        if [ $reached = 0 ] || ! wait_until 5 frame_reached "$frame"; then
+            fail "SIG$sig at frame $frame: the run did not get there"
+            t send-keys -t q4 C-c
+            continue
+        fi
+        kind=$(grep "^frame $(printf %04d "$frame") " "$work/rec/events.txt" | cut -d' ' -f3)
+        case $sig in
+            INT) t send-keys -t q4 C-c; want=130 ;;
+            TERM) kill -TERM "$(cat "$work/pid")"; want=143 ;;
+            HUP) kill -HUP "$(cat "$work/pid")"; want=129 ;;
+        esac
+        check_restored "SIG$sig at frame $frame ($kind)" "$want"
+    done
 done
 
 # ---- 3. End of input: nothing more can be typed. -------------------------------------
