@@ -1,6 +1,5 @@
 #include "equations/axis_dialog.hpp"
 
-#include <numbers>
 #include <optional>
 
 #include "dialogue/answer_letters.hpp"
@@ -8,6 +7,7 @@
 #include "dialogue/panels.hpp"
 #include "equations/expected_coefficients.hpp"
 #include "equations/number_syntax.hpp"
+#include "equations/unit_actions.hpp"
 #include "graphics/axes.hpp"
 
 namespace q4 {
@@ -15,8 +15,6 @@ namespace q4 {
 namespace {
 
 constexpr int kInclinedAxes = 5;
-
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 void introduction(Run& run) {
     TextScreen& t = run.text();
@@ -43,11 +41,11 @@ void inclined_angles(Run& run) {
         t.write_text("А = ");
         const std::optional<double> a = parse_number(run.console.read_line());
         if (!a) continue;
-        m.AxesAngleA = radians(*a);
+        m.AxesAngleA = radians_of_degrees(*a);
         t.write_text("B = ");
         const std::optional<double> b = parse_number(run.console.read_line());
         if (!b) continue;
-        m.AxesAngleB = radians(*b);
+        m.AxesAngleB = radians_of_degrees(*b);
         return;
     }
 }
