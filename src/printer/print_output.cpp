@@ -4,30 +4,45 @@
 
 namespace q4 {
 
-void print_text(Run& run, std::string_view text) {
+namespace {
+
+void print_checked(Run& run, const std::string& block) {
     if (!run.model.PrintResults) return;
-    run.printer.write(text);
+    for (;;) {
+        wait_for_printer(run);
+        PrinterPort& p = run.printer;
+        p.begin_block();
+        if (p.fault() == 0) p.write(block);
+        if (p.fault() == 0) p.flush();
+        const int fault = p.fault();
+        if (fault == 0) return;
+        p.cut_block();
+        printer_fault(run, fault, block);  // returns when the student says it is fixed
+    }
 }
 
-void print_line(Run& run, std::string_view text) {
-    if (!run.model.PrintResults) return;
-    run.printer.write(text);
-    run.printer.write("\n");
-    run.printer.flush();
+template <typename Lines>
+std::string joined(const Lines& lines) {
+    std::string block;
+    for (const auto& line : lines) {
+        block += line;
+        block += '\n';
+    }
+    return block;
 }
+
+}  // namespace
 
 void print_block(Run& run, std::initializer_list<std::string_view> lines) {
-    if (!run.model.PrintResults) return;
-    wait_for_printer(run);
-    for (std::string_view line : lines) print_line(run, line);
-    run.printer.flush();
+    print_checked(run, joined(lines));
 }
 
 void print_block(Run& run, const std::vector<std::string>& lines) {
-    if (!run.model.PrintResults) return;
-    wait_for_printer(run);
-    for (const std::string& line : lines) print_line(run, line);
-    run.printer.flush();
+    print_checked(run, joined(lines));
 }
+
+void print_line(Run& run, std::string_view text) { print_checked(run, std::string(text) + "\n"); }
+
+void print_text(Run& run, std::string_view text) { print_checked(run, std::string(text)); }
 
 }  // namespace q4
