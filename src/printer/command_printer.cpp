@@ -188,25 +188,28 @@ std::string CommandPrinter::lost_blocks(const std::string& why) const {
         names += (i > 0 ? ", " : "") + block_name(std::string_view(given_).substr(
                                            starts_[i], end - starts_[i]));
     }
-    return "q4: the printing command " + argv_.front() + " " + why +
+    std::string command;
+    for (const std::string& word : argv_) command += (command.empty() ? "" : " ") + word;
+    return "q4: the printing command \"" + command + "\" " + why +
            "; these blocks of the protocol may not have been printed: " + names;
 }
 
 std::string CommandPrinter::finish() {
-    std::string message;
+    std::string why;
     // Its input ends only once it has read all of it; an end before that is an early one.
-    if (alive() && taken()) {
+    if (!owed_ && alive() && taken()) {
         close(fd_);
         fd_ = -1;
         int st = 0;
         wait_for(pid_, st);
         pid_ = -1;
-        if (!(WIFEXITED(st) && WEXITSTATUS(st) == 0) && !given_.empty())
-            message = lost_blocks(how_it_ended(st));
+        if (!(WIFEXITED(st) && WEXITSTATUS(st) == 0)) why = how_it_ended(st);
     } else {
         drop_run(true);
-        if (owed_) message = lost_blocks("ended before the end of the protocol");
+        why = "ended before the end of the protocol";
     }
+    std::string message;
+    if (!why.empty() && !given_.empty()) message = lost_blocks(why);
     given_.clear();
     starts_.clear();
     owed_ = false;
