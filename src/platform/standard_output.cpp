@@ -1,6 +1,6 @@
 #include "platform/standard_output.hpp"
 
-#include <stdio_ext.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,14 +12,18 @@ namespace q4 {
 int close_standard_output(std::string_view program, int status) {
     errno = 0;
     std::cout.flush();
-    const bool stream_failed = !std::cout.good() || std::ferror(stdout) != 0;
-    const int flush_error = stream_failed ? errno : 0;
-    const bool pending = __fpending(stdout) != 0;
+    const bool flush_failed = !std::cout.good() || std::fflush(stdout) != 0;
+    const int flush_error = flush_failed ? errno : 0;
+    const bool stream_failed = flush_failed || std::ferror(stdout) != 0;
+    // The descriptor rather than the stream is closed, so that the flushes at exit still
+    // find a valid (and empty) stream.
     errno = 0;
-    const bool close_failed = std::fclose(stdout) != 0;
-    const int error = close_failed ? errno : flush_error;
-    // A standard output closed from the start (EBADF) is no loss when nothing was written.
-    if (!stream_failed && !(close_failed && (pending || error != EBADF))) return status;
+    const bool close_failed = ::close(STDOUT_FILENO) != 0;
+    const int close_error = errno;
+    // A standard output that was closed from the start (EBADF) is no loss by itself: only
+    // if something was to be written to it, and then the flush has failed already.
+    if (!stream_failed && !(close_failed && close_error != EBADF)) return status;
+    const int error = stream_failed ? flush_error : close_error;
     std::cerr << program << ": write error";
     if (error != 0) std::cerr << ": " << std::generic_category().message(error);
     std::cerr << "\n";
