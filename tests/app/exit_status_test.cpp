@@ -105,7 +105,7 @@ TEST_F(SmallFileSystem, ARecordingThatFillsTheDiskEndsTheRunAndSaysWhere) {
 
 TEST_F(SmallFileSystem, AProtocolBlockThatDoesNotFitIsCutOffAndWrittenWholeLater) {
     const std::string q4 = Q4_BINARY;
-    testing::write_file(dir_ / "ready.txt", "\n7\ny\n\n");
+    testing::write_file(dir_ / "ready.txt", "\n7\ny\n\nn\n");  // n: at the body choice
     // The protocol file ends 6 bytes short of a full page, and the rest of the disk is
     // taken: the header gets partly through before the disk is full.
     const auto r = in_small_fs(

@@ -86,9 +86,10 @@ TEST_F(DyingCommand, ACommandThatDiesOnABlockIsAFaultAndTheNextRunPrintsItWhole)
     CommandPrinter printer(script("if [ -e " + mark + " ]; then cat >> " +
                                   (dir_ / "out.txt").string() + "; else touch " + mark +
                                   "; read -r line; fi\n"));
-    testing::ScriptedRun r({"", "7", "y", "", ""}, "/nonexistent/q-4.dat", &printer);
+    // The last "n" leaves at the body choice.
+    testing::ScriptedRun r({"", "7", "y", "", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
+    ASSERT_EQ(r.frames(), 6);
     EXPECT_TRUE(testing::text_at(r.frame(5), 21, 9, "команда печати прекратила работу.", 0x3F));
     EXPECT_EQ(printer.finish(), "");
     EXPECT_EQ(out(), kHeader);

@@ -70,9 +70,9 @@ TEST(PrinterFault, ThePanelGivesTheReasonAndReadyWritesTheBlockAgainWhole) {
     file.content = "earlier run\n";
     file.fail_from = 1;
     file.failures = 1;
-    ScriptedRun r(then(kPrintingOn, {""}), "/nonexistent/q-4.dat", &file);
+    ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);  // n: bodies
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
+    ASSERT_EQ(r.frames(), 6);
     const TextScreen& s = r.frame(5);
     EXPECT_TRUE(area_attr(s, 17, 7, 62, 11, 0x3F));
     EXPECT_TRUE(area_attr(s, 17, 13, 62, 13, 0x3F));
@@ -96,9 +96,9 @@ TEST(PrinterFault, AFaultThatLastsIsShownUntilItIsGone) {
     file.fail_from = 1;
     file.failures = 3;
     file.error = EIO;
-    ScriptedRun r(then(kPrintingOn, {"", "", "Y"}), "/nonexistent/q-4.dat", &file);
+    ScriptedRun r(then(kPrintingOn, {"", "", "Y", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 7);
+    ASSERT_EQ(r.frames(), 8);
     for (int n : {5, 6, 7}) {
         EXPECT_TRUE(is_fault_panel(r.frame(n))) << n;
         EXPECT_TRUE(text_at(r.frame(n), 21, 9, "ошибка ввода-вывода.", 0x3F)) << n;
