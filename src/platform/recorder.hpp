@@ -27,8 +27,8 @@ public:
     void graphics_frame(const Raster& raster);
     void input(const std::string& line);
     void beep(int hz, int ms);
-    // The last line, `end STATUS`, written once. Returns an empty string, or the message
-    // for standard error when it cannot be written.
+    // The last line, `end STATUS` (`end 74` after a failed write), written once. Returns
+    // an empty string, or the message for standard error when it cannot be written.
     std::string end(int status);
 
     int frames() const { return frame_; }

@@ -98,17 +98,18 @@ bool CommandPrinter::start() {
     return true;
 }
 
-void CommandPrinter::drop_run(bool stop_it) {
+int CommandPrinter::drop_run(bool stop_it) {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    int st = 0;
     if (pid_ > 0) {
         if (stop_it) kill(pid_, SIGTERM);
-        int st = 0;
         wait_for(pid_, st);
     }
     pid_ = -1;
     fed_ = false;
     owed_ = !given_.empty();
+    return st;
 }
 
 int CommandPrinter::status() { return alive() || start() ? 1 : -1; }
@@ -198,11 +199,7 @@ std::string CommandPrinter::finish() {
     std::string why;
     // Its input ends only once it has read all of it; an end before that is an early one.
     if (!owed_ && alive() && taken()) {
-        close(fd_);
-        fd_ = -1;
-        int st = 0;
-        wait_for(pid_, st);
-        pid_ = -1;
+        const int st = drop_run(false);
         if (!(WIFEXITED(st) && WEXITSTATUS(st) == 0)) why = how_it_ended(st);
     } else {
         drop_run(true);

@@ -45,7 +45,8 @@ public:
 private:
     bool alive();
     bool start();
-    void drop_run(bool stop_it);
+    // Ends the current run (stop_it: killed first); returns its wait status.
+    int drop_run(bool stop_it);
     bool taken();
     int send(std::string_view bytes);
     std::string lost_blocks(const std::string& why) const;

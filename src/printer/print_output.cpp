@@ -1,23 +1,40 @@
 #include "printer/print_output.hpp"
 
+#include <system_error>
+
+#include "platform/program_exit.hpp"
+#include "printer/block_name.hpp"
 #include "printer/printer_dialog.hpp"
 
 namespace q4 {
 
 namespace {
 
+[[noreturn]] void block_missing(std::string_view block, int fault) {
+    end_run(kStatusLost, "q4: the protocol misses the block " + block_name(block) + ": " +
+                             std::generic_category().message(fault));
+}
+
 void print_checked(Run& run, const std::string& block) {
     if (!run.model.PrintResults) return;
+    int fault = 0;
     for (;;) {
-        wait_for_printer(run);
+        try {
+            wait_for_printer(run);
+        } catch (const ProgramExit& e) {
+            // Leaving at the readiness check is an ordinary end, but not once the block
+            // has failed: it is missing then.
+            if (fault == 0 || e.status != 0) throw;
+            block_missing(block, fault);
+        }
         PrinterPort& p = run.printer;
         p.begin_block();
         if (p.fault() == 0) p.write(block);
         if (p.fault() == 0) p.flush();
-        const int fault = p.fault();
+        fault = p.fault();
         if (fault == 0) return;
         p.cut_block();
-        printer_fault(run, fault, block);  // returns when the student says it is fixed
+        if (!printer_fault(run, fault)) block_missing(block, fault);
     }
 }
 

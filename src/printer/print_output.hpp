@@ -14,7 +14,8 @@ namespace q4 {
 // lines, each with its line end, and flushes. Every write and the flush are checked: a
 // block that does not get through is cut off again, the printer fault is shown, and on
 // ENTER the block is written again whole (after the readiness check); when the student
-// leaves instead, the run ends with status 74 and a message naming the block.
+// leaves instead, there or at the readiness check after it, the run ends with status 74
+// and a message naming the block.
 // Every printed step goes through one of these, so that a block reaches the protocol
 // whole or not at all.
 void print_block(Run& run, std::initializer_list<std::string_view> lines);

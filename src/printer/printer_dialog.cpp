@@ -1,14 +1,12 @@
 #include "printer/printer_dialog.hpp"
 
 #include <cerrno>
-#include <system_error>
 
 #include "dialogue/answer_letters.hpp"
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "dialogue/warning_beep.hpp"
 #include "platform/program_exit.hpp"
-#include "printer/block_name.hpp"
 
 namespace q4 {
 
@@ -120,7 +118,7 @@ std::string printer_fault_reason(int error) {
     }
 }
 
-void printer_fault(Run& run, int error, std::string_view block) {
+bool printer_fault(Run& run, int error) {
     TextScreen& t = run.text();
     clear_screen(t);
     open_panel(t, PanelBox{17, 7, 62, 13, 21}, attr::kQuestion);
@@ -129,9 +127,7 @@ void printer_fault(Run& run, int error, std::string_view block) {
                     "Устраните причину. Эта часть протокола",
                     "будет напечатана снова целиком. После"});
     write_with_key(t, "этого нажмите  ", "\"ENTER\"");
-    if (student_leaves(run))
-        end_run(kStatusLost, "q4: the protocol misses the block " + block_name(block) + ": " +
-                                 std::generic_category().message(error));
+    return !student_leaves(run);
 }
 
 }  // namespace q4

@@ -3,7 +3,6 @@
 // every printed block, and the fault of a block that could not be written.
 
 #include <string>
-#include <string_view>
 
 #include "data/run.hpp"
 
@@ -29,9 +28,8 @@ void wait_for_printer(Run& run);
 std::string printer_fault_reason(int error);
 
 // A block that could not be written: the fault panel with the reason, and the exit offer
-// of the readiness check on row 15. Returns when the student answers that the printer is
-// ready (any line but n); on n clears the screen and ends the run with status 74 and a
-// message naming the block that is missing.
-void printer_fault(Run& run, int error, std::string_view block);
+// of the readiness check on row 15. True when the student answers that the printer is
+// ready (any line but n); false, the screen cleared, when he leaves with n.
+bool printer_fault(Run& run, int error);
 
 }  // namespace q4

@@ -31,9 +31,10 @@ public:
     int failures = 0;   // how many writes fail from there on
     std::size_t gets_through = 5;
     int error = ENOSPC;
+    int status_after_fault = 1;
     int writes = 0;
 
-    int status() override { return 1; }
+    int status() override { return writes >= fail_from && fail_from > 0 ? status_after_fault : 1; }
     void begin_block() override {
         fault_ = 0;
         start_ = content.size();
@@ -120,6 +121,20 @@ TEST(PrinterFault, LeavingEndsTheRunWithTheMissingBlockNamed) {
         EXPECT_EQ(file.content, "earlier run\n");  // no half block
         EXPECT_TRUE(area_attr(r.console.text(), 1, 1, 80, 25, 0x1E));
     }
+}
+
+TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
+    FlakyFile file;
+    file.fail_from = 1;
+    file.failures = 1;
+    file.status_after_fault = -1;  // the folder of the file has gone meanwhile
+    ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
+    EXPECT_EQ(r.finish(), 74);
+    ASSERT_EQ(r.frames(), 6);
+    EXPECT_TRUE(text_at(r.frame(6), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
+    EXPECT_EQ(r.message,
+              "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
+    EXPECT_EQ(file.content, "");
 }
 
 TEST(PrinterFault, TheReasonInPlainWords) {
