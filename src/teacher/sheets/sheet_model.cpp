@@ -1,0 +1,259 @@
+#include "teacher/sheets/sheet_model.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "data/codes.hpp"
+#include "data/variant_book.hpp"
+#include "data/variant_db.hpp"
+
+namespace q4 {
+
+namespace {
+
+constexpr double kSame = 1e-6;  // model coordinates are whole or half units
+
+bool near(Vec2 a, Vec2 b) { return length(a - b) < kSame; }
+bool is_code(double v, double code) { return std::fabs(v - code) < 0.01; }
+
+Vec2 point_xy(int v, int body, int slot) {
+    const Pair p = DbPointXY(v, body, slot);
+    return {p.at(1), p.at(2)};
+}
+
+// The outline program read in model units: lines from the current position by the moves
+// right, up, left, down, or to the body's next point.
+std::vector<SheetSegment> outline_of(int v, int body) {
+    const Outline prog = DbBodyOutline(v, body);
+    const int count = DbPointCount(v, body);
+    std::vector<SheetSegment> out;
+    auto add = [&out](Vec2 a, Vec2 b) {
+        if (near(a, b)) return;
+        for (const SheetSegment& s : out)
+            if ((near(s.a, a) && near(s.b, b)) || (near(s.a, b) && near(s.b, a))) return;
+        out.push_back({a, b});
+    };
+    Vec2 at = point_xy(v, body, 1);
+    int n = 1;
+    for (int k = 1; k <= Outline::size();) {
+        const double c = prog.at(k);
+        if (is_code(c, -6)) break;
+        if (is_code(c, -5)) {
+            if (++n > count) break;
+            const Vec2 to = point_xy(v, body, n);
+            add(at, to);
+            at = to;
+            ++k;
+            continue;
+        }
+        if (k + 1 > Outline::size()) break;
+        const double len = prog.at(k + 1);
+        Vec2 step;
+        if (is_code(c, -1)) step = {len, 0};
+        else if (is_code(c, -2)) step = {0, len};
+        else if (is_code(c, -3)) step = {-len, 0};
+        else if (is_code(c, -4)) step = {0, -len};
+        else break;
+        add(at, at + step);
+        at = at + step;
+        k += 2;
+    }
+    return out;
+}
+
+Vec2 one_sided_sense(int kind) {
+    switch (kind) {
+        case kind::kPushPlusX: return {1, 0};
+        case kind::kPushMinusX: return {-1, 0};
+        case kind::kPushPlusY: return {0, 1};
+        case kind::kPushMinusY: return {0, -1};
+        default: return {};
+    }
+}
+
+bool one_sided(int kind) { return kind >= kind::kPushPlusX && kind <= kind::kPushMinusY; }
+
+struct Occurrence {
+    int body, kind;
+    Vec2 at;
+};
+
+// How closely the outline of a body at a point follows the axis: 1 along it, 0 across.
+double alignment(const SheetModel& m, int body, Vec2 at, Vec2 axis) {
+    const std::vector<Vec2> dirs = outline_directions(m, body, at);
+    if (dirs.empty()) return 0.5;
+    double sum = 0;
+    for (Vec2 d : dirs) sum += std::fabs(dot(d, axis));
+    return sum / static_cast<double>(dirs.size());
+}
+
+SheetSupport single_support(const Occurrence& o, char letter) {
+    SheetSupport s;
+    s.letter = letter;
+    s.at = o.at;
+    s.body = o.body;
+    switch (o.kind) {
+        case kind::kAlongX: s.type = Support::RollerX; s.sense = {1, 0}; break;
+        case kind::kAlongY: s.type = Support::RollerY; s.sense = {0, 1}; break;
+        case kind::kHinge: s.type = Support::FixedHinge; break;
+        case kind::kSliderX: s.type = Support::GroundSliderX; s.sense = {1, 0}; break;
+        case kind::kSliderY: s.type = Support::GroundSliderY; s.sense = {0, 1}; break;
+        default:
+            throw std::logic_error(std::string("no symbol for kind ") + std::to_string(o.kind) +
+                                   " at " + letter);
+    }
+    return s;
+}
+
+SheetSupport shared_support(const SheetModel& m, const Occurrence& a, const Occurrence& b,
+                            char letter) {
+    SheetSupport s;
+    s.letter = letter;
+    s.at = a.at;
+    s.body = a.body;
+    s.other_body = b.body;
+    if (a.kind == kind::kHinge) {
+        s.type = Support::Joint;
+    } else if (a.kind == kind::kSliderX || a.kind == kind::kSliderY) {
+        s.type = a.kind == kind::kSliderX ? Support::JointSliderX : Support::JointSliderY;
+        s.sense = a.kind == kind::kSliderX ? Vec2{1, 0} : Vec2{0, 1};
+        const Vec2 slide = perpendicular(s.sense);
+        if (alignment(m, b.body, s.at, slide) > alignment(m, a.body, s.at, slide))
+            std::swap(s.body, s.other_body);
+    } else if (one_sided(a.kind) && one_sided(b.kind)) {
+        s.type = Support::Contact;
+        s.sense = one_sided_sense(a.kind);
+        s.other_sense = one_sided_sense(b.kind);
+        const Vec2 line = unit({std::fabs(s.sense.x), std::fabs(s.sense.y)});
+        if (alignment(m, b.body, s.at, line) < alignment(m, a.body, s.at, line)) {
+            std::swap(s.body, s.other_body);
+            std::swap(s.sense, s.other_sense);
+        }
+    } else {
+        throw std::logic_error(std::string("no symbol for the joint ") + letter);
+    }
+    return s;
+}
+
+}  // namespace
+
+const char* support_name(Support s) {
+    static constexpr const char* kNames[kSupportTypes] = {
+        "fixed hinge", "joint",         "roller x",      "roller y", "ground slider x",
+        "ground slider y", "joint slider x", "joint slider y", "cable", "contact"};
+    return kNames[static_cast<int>(s)];
+}
+
+std::vector<Vec2> outline_directions(const SheetModel& m, int body, Vec2 at) {
+    std::vector<Vec2> out;
+    auto add = [&out](Vec2 d) {
+        const Vec2 u = unit(d);
+        for (Vec2 e : out)
+            if (near(e, u)) return;
+        out.push_back(u);
+    };
+    for (const SheetSegment& s : m.bodies.at(static_cast<std::size_t>(body - 1)).outline) {
+        if (near(s.a, at)) add(s.b - at);
+        else if (near(s.b, at)) add(s.a - at);
+        else if (distance_to_segment(at, s.a, s.b) < kSame) {
+            add(s.a - at);
+            add(s.b - at);
+        }
+    }
+    return out;
+}
+
+ModelBounds model_bounds(const SheetModel& m) {
+    ModelBounds b{m.points.front().at, m.points.front().at};
+    auto take = [&b](Vec2 p) {
+        b.low = {std::min(b.low.x, p.x), std::min(b.low.y, p.y)};
+        b.high = {std::max(b.high.x, p.x), std::max(b.high.y, p.y)};
+    };
+    for (const SheetPoint& p : m.points) take(p.at);
+    for (const SheetBody& body : m.bodies)
+        for (const SheetSegment& s : body.outline) {
+            take(s.a);
+            take(s.b);
+        }
+    return b;
+}
+
+SheetModel sheet_model(int v) {
+    if (v < 1 || v > kVariantCount) throw std::out_of_range("variant " + std::to_string(v));
+    SheetModel m;
+    m.variant = v;
+    for (int i = 1; i <= 8; ++i) m.unknown_names.at(static_cast<std::size_t>(i - 1)) = DbUnknownName(v, i);
+    std::vector<std::pair<char, std::vector<Occurrence>>> letters;
+    int force_number = 0;
+    for (int body = 1; body <= 3; ++body) {
+        SheetBody& b = m.bodies.at(static_cast<std::size_t>(body - 1));
+        b.name = DbBodyName(v, body);
+        b.outline = outline_of(v, body);
+        for (int slot = 1; slot <= DbPointCount(v, body); ++slot) {
+            const char letter = DbPointLetter(v, body, slot);
+            const Occurrence o{body, DbPointKind(v, body, slot), point_xy(v, body, slot)};
+            auto it = std::find_if(letters.begin(), letters.end(),
+                                   [letter](const auto& e) { return e.first == letter; });
+            if (it == letters.end()) {
+                letters.push_back({letter, {o}});
+                m.points.push_back({letter, o.at});
+            } else {
+                it->second.push_back(o);
+            }
+        }
+        for (int slot = 1; slot <= DbLoadCount(v, body); ++slot) {
+            const Triple f = DbLoadValue(v, body, slot);
+            if (f.at(1) == 0 && f.at(2) == 0) {
+                m.couples.push_back({body, f.at(3)});
+                continue;
+            }
+            SheetForce force;
+            force.body = body;
+            force.number = ++force_number;
+            const Pair xy = DbLoadXY(v, body, slot);
+            force.at = {xy.at(1), xy.at(2)};
+            force.value = {f.at(1), f.at(2)};
+            force.magnitude = length(force.value);
+            const double from_x = std::atan2(std::fabs(f.at(2)), std::fabs(f.at(1))) * 180 / std::numbers::pi;
+            force.from_horizontal = from_x <= 45;
+            force.incline_deg = force.from_horizontal ? from_x : 90 - from_x;
+            if (force.incline_deg < 0.01) force.incline_deg = 0;
+            m.forces.push_back(force);
+        }
+    }
+    for (const auto& [letter, occ] : letters) {
+        if (occ.size() == 1 && !one_sided(occ.front().kind))
+            m.supports.push_back(single_support(occ.front(), letter));
+        else if (occ.size() == 2)
+            m.supports.push_back(shared_support(m, occ[0], occ[1], letter));
+        else if (occ.size() > 2)
+            throw std::logic_error(std::string("letter ") + letter + " in three bodies");
+    }
+    // The threads: E with K and F with N, each end with its own letter.
+    for (const auto& [end, far] : {std::pair{'E', 'K'}, std::pair{'F', 'N'}}) {
+        const auto find = [&letters](char c) {
+            return std::find_if(letters.begin(), letters.end(),
+                                [c](const auto& e) { return e.first == c; });
+        };
+        const auto e = find(end), k = find(far);
+        if (e == letters.end() || k == letters.end()) continue;
+        const Occurrence& a = e->second.front();
+        const Occurrence& b = k->second.front();
+        SheetSupport s;
+        s.type = Support::Cable;
+        s.letter = end;
+        s.at = a.at;
+        s.body = a.body;
+        s.sense = one_sided_sense(a.kind);
+        s.other_letter = far;
+        s.other_at = b.at;
+        s.other_body = b.body;
+        s.other_sense = one_sided_sense(b.kind);
+        m.supports.push_back(s);
+    }
+    return m;
+}
+
+}  // namespace q4
