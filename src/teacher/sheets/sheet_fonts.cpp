@@ -5,6 +5,15 @@
 
 #include <cstring>
 
+// fontconfig loses a small block while it reads its configuration, once per process (seen
+// with 2.14). It is not ours to free, and its stack ends inside the library (built without
+// frame pointers), so the leak checker is told to pass over blocks that fontconfig itself
+// allocated; the patterns the sheets make are all held by owners that release them.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace q4 {
 
 namespace {

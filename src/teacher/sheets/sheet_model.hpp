@@ -90,6 +90,10 @@ struct SheetModel {
 // Variant 1..30; throws std::out_of_range otherwise.
 SheetModel sheet_model(int variant);
 
+// The outline program of body 1..3 of variant v read in model units: lines by the moves
+// right, up, left, down, or to the body's next point (sheet_outline.cpp).
+std::vector<SheetSegment> body_outline(int v, int body);
+
 // The directions (unit vectors) in which the outline of body 1..3 leaves the point: one for
 // an end of a line, two for a line passing through it, more where lines meet.
 std::vector<Vec2> outline_directions(const SheetModel& m, int body, Vec2 at);
