@@ -181,5 +181,25 @@ TEST(SheetSymbols, EveryPointAndLoadIsLabelled) {
     }
 }
 
+// No label of the figure covers another one, nor a point other than its own.
+TEST(SheetSymbols, LabelsStandClear) {
+    for (int v = 1; v <= kVariantCount; ++v) {
+        const SheetRecord r = record_page(v);
+        ASSERT_EQ(r.labels.size(), r.label_boxes.size());
+        for (std::size_t i = 0; i < r.label_boxes.size(); ++i) {
+            const PageBox a = r.label_boxes[i];
+            for (std::size_t j = i + 1; j < r.label_boxes.size(); ++j) {
+                const PageBox b = r.label_boxes[j];
+                const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+                EXPECT_TRUE(apart) << "variant " << v << ": \"" << r.labels[i] << "\" and \"" << r.labels[j] << "\"";
+            }
+            for (const DrawnSymbol& s : r.symbols) {
+                if (r.labels[i] == std::string(1, s.letter)) continue;
+                EXPECT_FALSE(a.contains(s.at)) << "variant " << v << ": \"" << r.labels[i] << "\" on " << s.letter;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace q4

@@ -68,7 +68,7 @@ PendingLabel angle_mark(Figure& f, const SheetForce& force, Arrow a, Vec2 q) {
     const Vec2 mid = unit(axis + body);
     const Vec2 out_axis = unit(axis - body), out_body = unit(body - axis);
     PendingLabel l{{format_number(force.incline_deg, 1) + "°", "", ""}, q, {}, 0, {}};
-    for (double r : {kAngleRadiusMm + 4.5, kAngleRadiusMm + 6.0})
+    for (double r : {kAngleRadiusMm + 4.0, kAngleRadiusMm + 6.0, kAngleRadiusMm + 8.0})
         l.centres.push_back(q + r * mid);
     for (double r : {kAngleRadiusMm * 0.8, kAngleRadiusMm + 2.5}) {
         l.centres.push_back(q + r * unit(axis + 0.5 * out_axis));
@@ -129,22 +129,24 @@ PendingLabel draw_couple(Figure& f, const SheetCouple& c) {
 }  // namespace
 
 std::vector<PendingLabel> draw_loads(Figure& f) {
-    std::vector<PendingLabel> labels;
+    std::vector<PendingLabel> labels, names;
     // Every point of application is kept free of the other arrows and of the couples.
     for (const SheetForce& force : f.model.forces) f.taken.add_disc(f.page(force.at), kPointKeepMm);
     for (const SheetForce& force : f.model.forces) {
         const Arrow a = place_arrow(f, force);
         draw_arrow(f.canvas.cr, a);
-        f.taken.add_line(a.tail, a.tip, 1.0);
+        f.taken.add_line(a.tail, a.tip, 0.7);
         const Vec2 q = f.page(force.at);
         const Vec2 far = a.tip == q ? a.tail : a.tip;
         const Vec2 d = unit(a.tip - a.tail), n = perpendicular(d);
         const std::string value = " = " + format_number(force.magnitude) + " кН";
-        labels.push_back({{"F", std::to_string(force.number), value}, far,
-                          {unit(far - q), n, -n, unit(far - q) + n, unit(far - q) - n}, 1.2, {}});
+        names.push_back({{"F", std::to_string(force.number), value}, far,
+                         {unit(far - q), n, -n, unit(far - q) + n, unit(far - q) - n}, 1.2, {}});
+        // An angle has the least room, so its label goes first.
         if (force.incline_deg > 0) labels.push_back(angle_mark(f, force, a, q));
     }
-    for (const SheetCouple& c : f.model.couples) labels.push_back(draw_couple(f, c));
+    for (const SheetCouple& c : f.model.couples) names.push_back(draw_couple(f, c));
+    labels.insert(labels.end(), names.begin(), names.end());
     return labels;
 }
 

@@ -92,7 +92,10 @@ void draw_label(SheetCanvas& c, Vec2 p, const Label& l, TextStyle style) {
         x += draw_text(c, {x, p.y + kSubDrop * style.size}, l.sub, sub);
     }
     draw_text(c, {x, p.y}, l.rest, style);
-    if (c.record) c.record->labels.push_back(whole_text(l));
+    if (c.record) {
+        c.record->labels.push_back(whole_text(l));
+        c.record->label_boxes.push_back(label_box(c, l, style, p));
+    }
 }
 
 PageBox place_label_at(SheetCanvas& c, Clearance& taken, const Label& l, TextStyle style,
