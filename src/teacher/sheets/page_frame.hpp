@@ -19,7 +19,8 @@ struct PageBox {
     bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
 };
 
-// Where the figure of the construction goes, below the task text and above the data.
+// Where the figure of the construction goes, below the task text and above the data; its
+// top moves down when the task takes more lines.
 inline constexpr PageBox kFigureBox{kMarginMm, 78, kPageWidthMm - kMarginMm, 226};
 
 // Model units (metres, y up) to the page (mm, y down), the same scale along both axes.

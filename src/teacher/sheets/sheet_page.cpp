@@ -1,5 +1,7 @@
 #include "teacher/sheets/sheet_page.hpp"
 
+#include <algorithm>
+
 #include "data/answer_key.hpp"
 #include "teacher/sheets/figure.hpp"
 #include "teacher/sheets/sheet_texts.hpp"
@@ -8,8 +10,8 @@ namespace q4 {
 
 namespace {
 
-void draw_figure(SheetCanvas& c, const SheetModel& m) {
-    Figure f(c, m, kFigureBox);
+void draw_figure(SheetCanvas& c, const SheetModel& m, PageBox box) {
+    Figure f(c, m, box);
     draw_grid(f);
     draw_bodies(f);
     draw_supports(f);
@@ -24,8 +26,10 @@ void draw_book_page(SheetCanvas& c, BookPage page) {
     const SheetModel m = sheet_model(page.variant);
     cairo_save(c.cr);
     if (page.kind == PageKind::Sheet) {
-        draw_task_text(c, m);
-        draw_figure(c, m);
+        // The figure starts under the task, however many lines that took.
+        PageBox box = kFigureBox;
+        box.top = std::max(box.top, draw_task_text(c, m));
+        draw_figure(c, m, box);
         draw_given_data(c, m, kFigureBox.bottom + 8);
     } else {
         draw_answers_page(c, m, answer_key_of_variant(page.variant));

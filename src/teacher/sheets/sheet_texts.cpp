@@ -1,6 +1,8 @@
 #include "teacher/sheets/sheet_texts.hpp"
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "teacher/sheets/page_frame.hpp"
 
@@ -26,6 +28,31 @@ std::string fixed4(double v) {
     return buffer;
 }
 
+// "вправо", "влево и вниз под углом 30° к оси x", ...
+std::string direction_text(const SheetForce& f) {
+    const std::string h = f.value.x > 0 ? "вправо" : "влево", v = f.value.y > 0 ? "вверх" : "вниз";
+    if (f.incline_deg == 0) return std::fabs(f.value.x) > std::fabs(f.value.y) ? h : v;
+    return h + " и " + v + " под углом " + format_number(f.incline_deg, 1) + "° к оси " +
+           (f.from_horizontal ? "x" : "y");
+}
+
+// How the one-sided constraints are made: "нить EK и упор F", "упоры E и F", ...
+std::string one_sided_text(const SheetModel& m) {
+    std::vector<const SheetSupport*> ends;
+    for (char letter : {'E', 'F'})
+        for (const SheetSupport& s : m.supports)
+            if (s.letter == letter && (s.type == Support::Cable || s.type == Support::Contact)) ends.push_back(&s);
+    const auto name = [](const SheetSupport& s) {
+        return std::string(1, s.letter) + (s.type == Support::Cable ? std::string(1, s.other_letter) : "");
+    };
+    if (ends.size() != 2) return "";
+    if (ends[0]->type == ends[1]->type)
+        return std::string(ends[0]->type == Support::Cable ? "нити " : "упоры ") + name(*ends[0]) + " и " +
+               name(*ends[1]);
+    const auto kind = [&name](const SheetSupport& s) { return (s.type == Support::Cable ? "нить " : "упор ") + name(s); };
+    return kind(*ends[0]) + " и " + kind(*ends[1]);
+}
+
 void heading(SheetCanvas& c, const std::string& left, const std::string& right) {
     draw_text(c, {kMarginMm, 22}, left, kHeading);
     const double w = text_width(c, right, kHeading);
@@ -36,9 +63,12 @@ void heading(SheetCanvas& c, const std::string& left, const std::string& right) 
 
 }  // namespace
 
-std::string coordinates_text(Vec2 p) { return "(" + format_number(p.x) + "; " + format_number(p.y) + ")"; }
+// No line breaks inside: the blanks are no-break spaces.
+std::string coordinates_text(Vec2 p) {
+    return "(" + format_number(p.x) + ";\u00A0" + format_number(p.y) + ")";
+}
 
-void draw_task_text(SheetCanvas& c, const SheetModel& m) {
+double draw_task_text(SheetCanvas& c, const SheetModel& m) {
     heading(c, "Задание Q-4", "Вариант " + std::to_string(m.variant));
     double y = 33;
     y = draw_paragraph(c, {kMarginMm, y},
@@ -47,14 +77,15 @@ void draw_task_text(SheetCanvas& c, const SheetModel& m) {
                            "рисунке; на неё действуют заданные силы и пара сил. Весом тел пренебречь.",
                        kBody, kTextWidth, kStep);
     y = draw_paragraph(c, {kMarginMm, y},
-                       "E и F — односторонние связи (нить или упор): каждая может действовать только в "
-                       "одну сторону, и при заданной нагрузке работает только одна из них.",
+                       "E и F — односторонние связи, " + one_sided_text(m) +
+                           ": каждая может действовать только в одну сторону, и при заданной нагрузке "
+                           "работает только одна из них.",
                        kBody, kTextWidth, kStep);
     draw_text(c, {kMarginMm, y + 0.8}, "Требуется:", kBodyBold);
     y += kStep + 0.8;
     y = draw_paragraph(c, {kMarginMm + 4, y}, "1) определить реакции опор и соединений тел;", kBody,
                        kTextWidth - 4, kStep);
-    draw_paragraph(c, {kMarginMm + 4, y},
+    return draw_paragraph(c, {kMarginMm + 4, y},
                    "2) выяснить, в какой из односторонних связей, E или F, возникает реакция: решить "
                    "задачу, считая, что работает только связь E, затем — только связь F; связь работает, "
                    "если её реакция RE (RF) получилась положительной.",
@@ -66,9 +97,8 @@ void draw_given_data(SheetCanvas& c, const SheetModel& m, double top) {
     draw_text(c, {kMarginMm, y}, "Дано:", kBodyBold);
     const double indent = kMarginMm + 14;
     for (const SheetForce& f : m.forces) {
-        std::string rest = " = " + format_number(f.magnitude) + " кН, приложена в точке " + coordinates_text(f.at);
-        if (f.incline_deg > 0)
-            rest += ", под углом " + format_number(f.incline_deg, 1) + "° к оси " + (f.from_horizontal ? "x" : "y");
+        std::string rest = " = " + format_number(f.magnitude) + " кН в точке " + coordinates_text(f.at) +
+                           ", направлена " + direction_text(f);
         draw_label(c, {indent, y}, {"F", std::to_string(f.number), rest}, kBody);
         y += kStep;
     }
@@ -82,7 +112,7 @@ void draw_given_data(SheetCanvas& c, const SheetModel& m, double top) {
     }
     std::string points = "Координаты точек, м: ";
     for (std::size_t i = 0; i < m.points.size(); ++i)
-        points += std::string(i ? ", " : "") + m.points[i].letter + " " + coordinates_text(m.points[i].at);
+        points += std::string(i ? ", " : "") + m.points[i].letter + "\u00A0" + coordinates_text(m.points[i].at);
     draw_paragraph(c, {kMarginMm, y + 1}, points + ".", kBody, kTextWidth, kStep);
     draw_text(c, {kMarginMm, kPageHeightMm - 12},
               "Единицы: силы — кН, моменты — кН·м, длины — м. Сетка рисунка — через 0.5 м.", kSmall);

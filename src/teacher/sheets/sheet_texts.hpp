@@ -8,8 +8,9 @@
 
 namespace q4 {
 
-// The heading with the variant number and the task; ends above the figure box.
-void draw_task_text(SheetCanvas& c, const SheetModel& m);
+// The heading with the variant number and the task; returns the baseline below its last
+// line (mm from the top of the page).
+double draw_task_text(SheetCanvas& c, const SheetModel& m);
 // The loads with their magnitudes and points, the couple and the coordinates of every
 // point, from `top` down, and the units at the foot of the page.
 void draw_given_data(SheetCanvas& c, const SheetModel& m, double top);
@@ -17,7 +18,7 @@ void draw_given_data(SheetCanvas& c, const SheetModel& m, double top);
 // working case with their units and the rule of their signs.
 void draw_answers_page(SheetCanvas& c, const SheetModel& m, const AnswerKey& key);
 
-// "(x; y)" as the sheets write a point.
+// "(x; y)" as the sheets write a point, never broken across lines.
 std::string coordinates_text(Vec2 p);
 
 }  // namespace q4
