@@ -23,6 +23,7 @@ std::string body_list(const SheetModel& m) {
 
 // Four decimals, as q4-teacher answers prints the key.
 std::string fixed4(double v) {
+    if (std::fabs(v) < 5e-5) v = 0;  // no "-0.0000"
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.4f", v);
     return buffer;
