@@ -1,8 +1,8 @@
 // The connections between two bodies: the hinge joint (a small circle), the slider joint (a
 // block of one body held in a guide of the other: the force across the guide and a
 // couple), the thread of a one-sided constraint (a thin line, which can only pull), and the
-// one-sided contact of two ends with one letter (one body bears on a face of the other
-// from the side its force comes from: it can only push that way).
+// one-sided contact of two ends with one letter (the ball of one body against a plate of
+// the other, on the one side from which the plate can act on it).
 
 #include <cmath>
 
@@ -22,23 +22,6 @@ constexpr double kPlateThickMm = 1.3;
 constexpr double kBallRadiusMm = 1.25;
 constexpr double kCableEndRadiusMm = 0.7;
 
-void filled_quad(cairo_t* cr, const Vec2 (&c)[4], double grey) {
-    cairo_move_to(cr, c[0].x, c[0].y);
-    for (int i = 1; i < 4; ++i) cairo_line_to(cr, c[i].x, c[i].y);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, grey, grey, grey);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, kSymbolLineMm);
-    cairo_stroke(cr);
-}
-
-void rectangle_around(cairo_t* cr, Vec2 p, Vec2 along, double half_long, double half_short, double grey) {
-    const Vec2 a = half_long * along, b = half_short * perpendicular(along);
-    const Vec2 c[4] = {p - a - b, p + a - b, p + a + b, p - a + b};
-    filled_quad(cr, c, grey);
-}
-
 // The guide body's sleeve runs along the sliding direction; it is closed where the guide
 // body's own line meets it and open where the block's body leaves through a wall.
 Vec2 joint_slider(Figure& f, const SheetSupport& s) {
@@ -48,16 +31,7 @@ Vec2 joint_slider(Figure& f, const SheetSupport& s) {
     cairo_t* cr = f.canvas.cr;
     const double off = kBlockShortMm / 2 + 0.3 + kWallMm / 2;
     // Inside of the sleeve in white: neither body's line shows in it.
-    {
-        const Vec2 a = kSleeveHalfMm * slide, b = off * force;
-        const Vec2 c[4] = {p - a - b, p + a - b, p + a + b, p - a + b};
-        cairo_move_to(cr, c[0].x, c[0].y);
-        for (int i = 1; i < 4; ++i) cairo_line_to(cr, c[i].x, c[i].y);
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-    }
+    rectangle_around(cr, p, slide, kSleeveHalfMm, off, RectangleFill::WhiteOnly);
     const std::vector<Vec2> guide_dirs = f.page_directions(s.body, s.at);
     const std::vector<Vec2> block_dirs = f.page_directions(s.other_body, s.at);
     for (double side : {-1.0, 1.0}) {
@@ -79,7 +53,7 @@ Vec2 joint_slider(Figure& f, const SheetSupport& s) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         stroke_line(cr, p, p + reach * d, kBodyLineMm);
     }
-    rectangle_around(cr, p, slide, kBlockLongMm / 2, kBlockShortMm / 2, 0.6);
+    rectangle_around(cr, p, slide, kBlockLongMm / 2, kBlockShortMm / 2, RectangleFill::Block);
     f.taken.add_box(box_at(p, 2 * (std::fabs(slide.x) * kSleeveHalfMm + std::fabs(force.x) * (off + 1)),
                            2 * (std::fabs(slide.y) * kSleeveHalfMm + std::fabs(force.y) * (off + 1)), 0.5, 0.5));
     return slide;
@@ -103,7 +77,7 @@ Vec2 contact(Figure& f, const SheetSupport& s) {
             cairo_set_source_rgb(cr, 1, 1, 1);
             stroke_line(cr, p, p + (kPlateHalfMm + 1.2) * d, kBodyLineMm + 0.4);
         }
-    rectangle_around(cr, p, across, kPlateHalfMm, kPlateThickMm / 2, 1);
+    rectangle_around(cr, p, across, kPlateHalfMm, kPlateThickMm / 2, RectangleFill::Plate);
     const Vec2 ball = p + (kPlateThickMm / 2 + kBallRadiusMm) * bear;
     for (Vec2 d : bearing) {
         if (dot(d, bear) > 0.5) continue;  // comes from the ball's side: meets it of itself

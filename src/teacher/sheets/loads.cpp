@@ -24,11 +24,21 @@ struct Arrow {
     Vec2 tail, tip;
 };
 
-// The arrow drawn toward the point, or away from it, whichever crosses less.
+// Whether the force's line runs along a line of a body through its point.
+bool along_a_body(const Figure& f, const SheetForce& force) {
+    const Vec2 d = unit(ModelToPage::direction(force.value));
+    for (Vec2 l : f.page_directions(force.at))
+        if (std::fabs(std::fabs(dot(l, d)) - 1) < 1e-6) return true;
+    return false;
+}
+
+// The arrow drawn toward the point, or away from it, whichever crosses less. One that runs
+// along a body's line points at its point, so that its head shows where it acts.
 Arrow place_arrow(Figure& f, const SheetForce& force) {
     const Vec2 q = f.page(force.at);
     const Vec2 d = unit(ModelToPage::direction(force.value));
     const Arrow into{q - kArrowMm * d, q}, out_of{q, q + kArrowMm * d};
+    if (along_a_body(f, force)) return into;
     // The end at the point is left out of the test: it touches the body by design.
     const double keep = kPointKeepMm + 1.2;
     const double cost_into = f.taken.line_cost(into.tail, q - keep * d, 1.0);
@@ -36,12 +46,14 @@ Arrow place_arrow(Figure& f, const SheetForce& force) {
     return cost_into <= cost_out ? into : out_of;
 }
 
-// A white edge keeps an arrow visible where it runs along a body's line.
-void draw_arrow(cairo_t* cr, Arrow a) {
+// A white edge keeps the head clear of the lines it crosses; the shaft has none, so that
+// an arrow along a body's line leaves the line whole.
+void draw_arrow(cairo_t* cr, Arrow a, Vec2 q) {
     const Vec2 d = unit(a.tip - a.tail);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    stroke_line(cr, a.tail, a.tip - (kHeadMm * 0.8) * d, kForceLineMm + 0.7);
-    arrowhead(cr, a.tip + 0.45 * d, d, kHeadMm + 0.9, kHeadWidthMm + 0.9);
+    if (a.tip != q) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        arrowhead(cr, a.tip + 0.45 * d, d, kHeadMm + 0.9, kHeadWidthMm + 0.9);
+    }
     cairo_set_source_rgb(cr, 0, 0, 0);
     stroke_line(cr, a.tail, a.tip - (kHeadMm * 0.8) * d, kForceLineMm);
     arrowhead(cr, a.tip, d, kHeadMm, kHeadWidthMm);
@@ -134,14 +146,17 @@ std::vector<PendingLabel> draw_loads(Figure& f) {
     for (const SheetForce& force : f.model.forces) f.taken.add_disc(f.page(force.at), kPointKeepMm);
     for (const SheetForce& force : f.model.forces) {
         const Arrow a = place_arrow(f, force);
-        draw_arrow(f.canvas.cr, a);
+        draw_arrow(f.canvas.cr, a, f.page(force.at));
         f.taken.add_line(a.tail, a.tip, 0.7);
         const Vec2 q = f.page(force.at);
         const Vec2 far = a.tip == q ? a.tail : a.tip;
         const Vec2 d = unit(a.tip - a.tail), n = perpendicular(d);
         const std::string value = " = " + format_number(force.magnitude) + " кН";
-        names.push_back({{"F", std::to_string(force.number), value}, far,
-                         {unit(far - q), n, -n, unit(far - q) + n, unit(far - q) - n}, 1.2, {}});
+        const Label name{"F", std::to_string(force.number), value};
+        if (along_a_body(f, force))  // beside its head, the only part that shows
+            names.push_back({name, q - kHeadMm * d, {n, -n, n - d, -n - d}, 1.5, {}});
+        else
+            names.push_back({name, far, {unit(far - q), n, -n, unit(far - q) + n, unit(far - q) - n}, 1.2, {}});
         // An angle has the least room, so its label goes first.
         if (force.incline_deg > 0) labels.push_back(angle_mark(f, force, a, q));
     }

@@ -13,7 +13,6 @@ namespace q4 {
 
 namespace {
 
-
 Vec2 point_xy(int v, int body, int slot) {
     const Pair p = DbPointXY(v, body, slot);
     return {p.at(1), p.at(2)};
@@ -93,6 +92,30 @@ SheetSupport shared_support(const SheetModel& m, const Occurrence& a, const Occu
     return s;
 }
 
+// A force is named by its number, its magnitude and, when it is inclined, its acute angle
+// to the nearer axis; a couple by its value.
+void add_loads(SheetModel& m, int v, int body, int& force_number) {
+    for (int slot = 1; slot <= DbLoadCount(v, body); ++slot) {
+        const Triple f = DbLoadValue(v, body, slot);
+        if (f.at(1) == 0 && f.at(2) == 0) {
+            m.couples.push_back({body, f.at(3)});
+            continue;
+        }
+        SheetForce force;
+        force.body = body;
+        force.number = ++force_number;
+        const Pair xy = DbLoadXY(v, body, slot);
+        force.at = {xy.at(1), xy.at(2)};
+        force.value = {f.at(1), f.at(2)};
+        force.magnitude = length(force.value);
+        const double from_x = std::atan2(std::fabs(f.at(2)), std::fabs(f.at(1))) * 180 / std::numbers::pi;
+        force.from_horizontal = from_x <= 45;
+        force.incline_deg = force.from_horizontal ? from_x : 90 - from_x;
+        if (force.incline_deg < 0.01) force.incline_deg = 0;
+        m.forces.push_back(force);
+    }
+}
+
 }  // namespace
 
 const char* support_name(Support s) {
@@ -125,25 +148,7 @@ SheetModel sheet_model(int v) {
                 it->second.push_back(o);
             }
         }
-        for (int slot = 1; slot <= DbLoadCount(v, body); ++slot) {
-            const Triple f = DbLoadValue(v, body, slot);
-            if (f.at(1) == 0 && f.at(2) == 0) {
-                m.couples.push_back({body, f.at(3)});
-                continue;
-            }
-            SheetForce force;
-            force.body = body;
-            force.number = ++force_number;
-            const Pair xy = DbLoadXY(v, body, slot);
-            force.at = {xy.at(1), xy.at(2)};
-            force.value = {f.at(1), f.at(2)};
-            force.magnitude = length(force.value);
-            const double from_x = std::atan2(std::fabs(f.at(2)), std::fabs(f.at(1))) * 180 / std::numbers::pi;
-            force.from_horizontal = from_x <= 45;
-            force.incline_deg = force.from_horizontal ? from_x : 90 - from_x;
-            if (force.incline_deg < 0.01) force.incline_deg = 0;
-            m.forces.push_back(force);
-        }
+        add_loads(m, v, body, force_number);
     }
     for (const auto& [letter, occ] : letters) {
         if (occ.size() == 1 && !one_sided(occ.front().kind))

@@ -82,19 +82,7 @@ Vec2 ground_slider(Figure& f, const SheetSupport& s) {
         const Vec2 a = c - kGuideHalfMm * slide, b = c + kGuideHalfMm * slide;
         hatched_ground(cr, a, b, side * force, crossings(p, body, a, b, 1.3));
     }
-    const Vec2 half_long = (kBlockLongMm / 2) * slide, half_short = (kBlockShortMm / 2) * force;
-    const Vec2 c0 = p - half_long - half_short, c1 = p + half_long - half_short,
-               c2 = p + half_long + half_short, c3 = p - half_long + half_short;
-    cairo_move_to(cr, c0.x, c0.y);
-    cairo_line_to(cr, c1.x, c1.y);
-    cairo_line_to(cr, c2.x, c2.y);
-    cairo_line_to(cr, c3.x, c3.y);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, kSymbolLineMm);
-    cairo_stroke(cr);
+    rectangle_around(cr, p, slide, kBlockLongMm / 2, kBlockShortMm / 2, RectangleFill::Block);
     const double across = off + 2;
     f.taken.add_box(box_at(p, 2 * (std::fabs(slide.x) * kGuideHalfMm + std::fabs(force.x) * across),
                            2 * (std::fabs(slide.y) * kGuideHalfMm + std::fabs(force.y) * across), 0.5, 0.5));

@@ -66,6 +66,25 @@ std::vector<Gap> crossings(Vec2 at, const std::vector<Vec2>& directions, Vec2 a,
     return out;
 }
 
+void rectangle_around(cairo_t* cr, Vec2 p, Vec2 along, double half_long, double half_short, RectangleFill fill) {
+    const Vec2 a = half_long * unit(along), b = half_short * perpendicular(unit(along));
+    const Vec2 c[4] = {p - a - b, p + a - b, p + a + b, p - a + b};
+    cairo_move_to(cr, c[0].x, c[0].y);
+    for (int i = 1; i < 4; ++i) cairo_line_to(cr, c[i].x, c[i].y);
+    cairo_close_path(cr);
+    const double grey = fill == RectangleFill::Block ? 0.6 : 1.0;
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    if (fill == RectangleFill::WhiteOnly) {
+        cairo_fill(cr);
+    } else {
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, kSymbolLineMm);
+        cairo_stroke(cr);
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+}
+
 PageBox side_box(Vec2 p, Vec2 u, double from, double depth, double half_width) {
     const Vec2 n = perpendicular(u);
     const Vec2 c[4] = {p + from * u + half_width * n, p + from * u - half_width * n,

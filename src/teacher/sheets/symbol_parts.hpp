@@ -29,6 +29,11 @@ std::vector<Gap> crossings(Vec2 at, const std::vector<Vec2>& directions, Vec2 a,
 Vec2 free_side(const Figure& f, Vec2 at_model, const std::vector<Vec2>& candidates, double depth,
                double half_width);
 
+// A rectangle centred on p, its long sides along `along`: a slider's block (grey), a
+// contact's plate (white, outlined), or only white (what lies under it is hidden).
+enum class RectangleFill { Block, Plate, WhiteOnly };
+void rectangle_around(cairo_t* cr, Vec2 p, Vec2 along, double half_long, double half_short, RectangleFill fill);
+
 // The box a symbol takes on side u of p, from `from` to `depth` mm out and `half_width` across.
 PageBox side_box(Vec2 p, Vec2 u, double from, double depth, double half_width);
 
