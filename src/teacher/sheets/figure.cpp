@@ -59,18 +59,9 @@ void draw_letters(Figure& f) {
         }
         std::sort(ranked.begin(), ranked.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
-        // Close to the point first; farther out where a symbol covers the near places.
-        const Label letter{std::string(1, p.letter), "", ""};
-        const PageBox probe = label_box(f.canvas, letter, style, {0, 0});
-        std::vector<Vec2> centres;
-        for (double gap : {1.4, 3.2, 5.0})
-            for (const auto& r : ranked) {
-                const Vec2 d = r.second;
-                const double reach = std::min(std::fabs(d.x) > 1e-9 ? probe.width() / 2 / std::fabs(d.x) : 1e9,
-                                              std::fabs(d.y) > 1e-9 ? probe.height() / 2 / std::fabs(d.y) : 1e9);
-                centres.push_back(f.page(p.at) + (reach + gap) * d);
-            }
-        place_label_at(f.canvas, f.taken, letter, style, centres);
+        std::vector<Vec2> dirs;
+        for (const auto& r : ranked) dirs.push_back(r.second);
+        place_label(f.canvas, f.taken, {std::string(1, p.letter), "", ""}, style, f.page(p.at), dirs, 1.4);
     }
 }
 

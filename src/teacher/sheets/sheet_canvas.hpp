@@ -71,8 +71,9 @@ PageBox label_box(SheetCanvas& c, const Label& l, TextStyle style, Vec2 p);
 void draw_label(SheetCanvas& c, Vec2 p, const Label& l, TextStyle style);
 
 // Puts a label near `anchor`, in the first of the candidate directions (page directions)
-// where it covers least; `gap` mm between the anchor and the nearest edge of the label.
-// The box it takes is added to the clearance.
+// where it covers least; `gap` mm between the anchor and the nearest edge of the label, or
+// a little more where everything that near is taken. The box it takes is added to the
+// clearance.
 PageBox place_label(SheetCanvas& c, Clearance& taken, const Label& l, TextStyle style, Vec2 anchor,
                     const std::vector<Vec2>& directions, double gap);
 // The same, centred on the first of the given points where it covers least.
