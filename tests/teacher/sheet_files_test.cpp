@@ -17,6 +17,7 @@
 #include "support/temp_dir.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/commands.hpp"
+#include "teacher/sheets/sheet_fonts.hpp"
 
 namespace q4 {
 namespace {
@@ -224,7 +225,13 @@ TEST(SheetFiles, BadRequestsWriteNothing) {
 }
 
 // Without the font the page would lose its Russian: the command says so and writes nothing.
+// A family that fontconfig only replaces by another one counts as missing.
 TEST(SheetFiles, NoFontNoFile) {
+    const FontLookup other = find_sheet_fonts("Q4 No Such Family");
+    EXPECT_FALSE(other.fonts);
+    EXPECT_NE(other.fault.find("\"Q4 No Such Family\" is not installed"), std::string::npos) << other.fault;
+    EXPECT_TRUE(find_sheet_fonts().fonts);
+
     TempDir dir;
     testing::write_file(dir / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
     const Shell r = shell("FONTCONFIG_FILE=" + quoted(dir / "fonts.conf") + " " + Q4_TEACHER_BINARY +

@@ -28,7 +28,6 @@ struct SheetRecord {
     std::vector<DrawnSymbol> symbols;  // one entry per support or joint symbol drawn
     std::vector<std::string> labels;   // the texts of the figure: letters, loads, axes
     std::vector<PageBox> label_boxes;  // where each of them stands
-    int pages = 0;
 };
 
 struct SheetCanvas {

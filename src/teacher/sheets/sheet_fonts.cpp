@@ -109,7 +109,6 @@ FontLookup find_sheet_fonts(const std::string& family) {
         return out;
     }
     out.fonts = std::make_unique<SheetFonts>(regular.face, bold.face);
-    out.fonts->set_file(regular.file);
     return out;
 }
 

@@ -22,13 +22,10 @@ public:
 
     cairo_font_face_t* regular() const { return regular_; }
     cairo_font_face_t* bold() const { return bold_; }
-    const std::string& file() const { return file_; }
-    void set_file(std::string f) { file_ = std::move(f); }
 
 private:
     cairo_font_face_t* regular_;
     cairo_font_face_t* bold_;
-    std::string file_;
 };
 
 struct FontLookup {

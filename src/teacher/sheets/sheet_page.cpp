@@ -35,7 +35,6 @@ void draw_book_page(SheetCanvas& c, BookPage page) {
         draw_answers_page(c, m, answer_key_of_variant(page.variant));
     }
     cairo_restore(c.cr);
-    if (c.record) ++c.record->pages;
 }
 
 }  // namespace q4

@@ -14,7 +14,7 @@ struct BookPage {
 };
 
 // Draws the page on a context measured in millimetres from the page's top left corner
-// (the page itself is already white); counts it in the record.
+// (the page itself is already white).
 void draw_book_page(SheetCanvas& c, BookPage page);
 
 }  // namespace q4
