@@ -13,15 +13,17 @@ inline constexpr double kCoefficientTolerance = 0.01;
 Matrix& expected_of_case(WorkingModel& m);
 const Matrix& expected_of_case(const WorkingModel& m);
 
-// Row e of the current case's matrix for the projections of system s on the axis at
-// theta radians (counter-clockwise from x to the right).
+// Row e (1..9) of the current case's matrix for the projections of system s (1..7) on the
+// axis at theta radians (counter-clockwise from x to the right). Reads SystemUnitActions,
+// so prepare_unit_actions has run for the case.
 void projection_expectations(WorkingModel& m, int e, int s, double theta);
 
-// Row e for the moments of system s about (xm, ym), model coordinates.
+// Row e for the moments of system s about (xm, ym), model coordinates: every point of s
+// with its own picture and its own angles. Columns of unknowns acting on no point are 0.
 void moment_expectations(WorkingModel& m, int e, int s, double xm, double ym);
 
 // The direction (radians) of the x axis (axis 1) or the y axis (axis 2) of axis picture
-// 1..5; picture 5 takes AxesAngleA / AxesAngleB.
+// 1..5; picture 5 takes AxesAngleA / AxesAngleB. Any other picture or axis fails loudly.
 double axis_angle(const WorkingModel& m, int picture, int axis);
 
 // |typed - correct| <= kCoefficientTolerance, in double precision.

@@ -1,5 +1,8 @@
 #include "platform/console.hpp"
 
+#include <memory>
+
+#include "platform/graphics_echo.hpp"
 #include "platform/utf8.hpp"
 
 namespace q4 {
@@ -22,6 +25,12 @@ std::string Console::read_line() {
             rec_->text_frame(text_);
     }
     std::u32string line;
+    // On the graphics screen the echo is drawn into the picture as well; the text screen
+    // keeps its own copy, as the console always has.
+    std::unique_ptr<GraphicsEcho> echo;
+    if (graphics_)
+        echo = std::make_unique<GraphicsEcho>(raster_, text_.cursor_col(), text_.cursor_row(),
+                                              text_.attr());
     for (;;) {
         const Key k = fe_.read_key();
         if (k.kind == Key::Kind::Enter) break;
@@ -34,8 +43,10 @@ std::string Console::read_line() {
             line.push_back(k.ch);
             text_.write_char(k.ch);
         }
+        if (echo) echo->show(line);
         present(true);
     }
+    echo.reset();
     text_.new_line();
     present(false);
     std::string out = utf8_encode(line);

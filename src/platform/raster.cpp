@@ -76,6 +76,26 @@ const std::vector<std::uint8_t>& Raster::page(int p) const {
     return pages_[static_cast<std::size_t>(p)];
 }
 
+void Raster::replace_page(int p, const std::vector<std::uint8_t>& pixels) {
+    if (p < 0 || p >= kPages) throw std::out_of_range("raster page outside 0..3");
+    if (pixels.size() != pages_[static_cast<std::size_t>(p)].size())
+        throw std::invalid_argument("raster page of another size");
+    pages_[static_cast<std::size_t>(p)] = pixels;
+}
+
+void Raster::put_glyph(int p, int x, int y, char32_t c, int fg, int bg) {
+    if (p < 0 || p >= kPages) throw std::out_of_range("raster page outside 0..3");
+    auto& px = pages_[static_cast<std::size_t>(p)];
+    const Glyph& g = font_glyph(c);
+    for (int r = 0; r < 8; ++r)
+        for (int b = 0; b < 8; ++b) {
+            if (!inside(x + b, y + r)) continue;
+            const bool on = g[static_cast<std::size_t>(r)] & (0x80 >> b);
+            px[static_cast<std::size_t>((y + r) * kWidth + x + b)] =
+                static_cast<std::uint8_t>((on ? fg : bg) & 15);
+        }
+}
+
 void Raster::thin_line(int x1, int y1, int x2, int y2, bool dashed) {
     // Bresenham; the dash pattern runs along the major axis from the first end.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

@@ -56,6 +56,10 @@ public:
     // The colour index the student sees: colour 0 shows as the background colour.
     int shown_pixel(int page, int x, int y) const;
     const std::vector<std::uint8_t>& page(int p) const;
+    // Puts back pixels taken earlier with page(p).
+    void replace_page(int p, const std::vector<std::uint8_t>& pixels);
+    // One 8x8 character with an opaque ground, on page p, whatever the drawing state.
+    void put_glyph(int p, int x, int y, char32_t c, int fg, int bg);
 
 private:
     void plot(int x, int y, int c);

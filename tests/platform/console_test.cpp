@@ -74,6 +74,50 @@ TEST(Console, BackspaceCorrectsAndTheLineStopsAt255Characters) {
     EXPECT_EQ(line.substr(0, 2), "cx");
 }
 
+// Keeps the visible page of every raster shown while a line is typed.
+class RasterWatchingFrontend : public KeyFrontend {
+public:
+    using KeyFrontend::KeyFrontend;
+    void show_raster(const Raster& r) override { shown.push_back(r.page(r.visible_page())); }
+    std::vector<std::vector<std::uint8_t>> shown;
+};
+
+TEST(Console, TypingOnTheGraphicsScreenIsDrawnAtTheCursorAndTakenOffAtTheEnd) {
+    RasterWatchingFrontend fe({{Key::Kind::Char, U'y'}, {Key::Kind::Char, U'z'},
+                               {Key::Kind::Backspace, 0}, {Key::Kind::Enter, 0}});
+    Console c(fe, nullptr);
+    c.graphics_open();
+    Raster& r = c.raster();
+    r.set_color(15);
+    r.line(0, 4, 639, 4);  // a picture line under the cells the echo uses
+    const std::vector<std::uint8_t> picture = r.page(0);
+    c.text().set_attr(0x1E);
+    c.text().go_to(3, 2);
+    fe.shown.clear();
+    EXPECT_EQ(c.read_line(), "y");
+
+    // Each state of the line is shown: "y", "yz", "y" again, then the picture alone.
+    ASSERT_GE(fe.shown.size(), 4u);
+    auto cell_pixels = [](const std::vector<std::uint8_t>& page, int col, int row) {
+        std::vector<std::uint8_t> px;
+        for (int y = (row - 1) * 8; y < row * 8; ++y)
+            for (int x = (col - 1) * 8; x < col * 8; ++x)
+                px.push_back(page[static_cast<std::size_t>(y * Raster::kWidth + x)]);
+        return px;
+    };
+    Raster glyphs;
+    glyphs.put_glyph(0, 16, 8, U'y', 14, 1);
+    glyphs.put_glyph(0, 24, 8, U'z', 14, 1);
+    const auto& after_y = fe.shown[fe.shown.size() - 4];
+    const auto& after_z = fe.shown[fe.shown.size() - 3];
+    const auto& after_bs = fe.shown[fe.shown.size() - 2];
+    EXPECT_EQ(cell_pixels(after_y, 3, 2), cell_pixels(glyphs.page(0), 3, 2));
+    EXPECT_EQ(cell_pixels(after_z, 4, 2), cell_pixels(glyphs.page(0), 4, 2));
+    EXPECT_EQ(cell_pixels(after_bs, 4, 2), cell_pixels(picture, 4, 2));
+    EXPECT_EQ(fe.shown.back(), picture);
+    EXPECT_EQ(r.page(0), picture);
+}
+
 TEST(Console, ScriptEndsWithStatusThreeWhenALineIsWantedAndNoneIsLeft) {
     ScriptFrontend fe({"only"});
     Console c(fe, nullptr);
