@@ -20,8 +20,6 @@
 
 namespace q4::testing {
 
-inline constexpr const char* kCorrection = "Исправьте ошибки в решении задачи,";
-
 struct Job {
     Job(std::string n, int v, Plan p) : name(std::move(n)), variant(v), plan(std::move(p)) {}
 
@@ -62,7 +60,7 @@ inline void read_recording(Job& job, const std::filesystem::path& rec) {
     for (const auto& f : frames) {
         const std::string text = read_file(f);
         if (!job.expect.empty() && text.find(job.expect) != std::string::npos) job.expect_shown = true;
-        if (text.find(kCorrection) != std::string::npos) job.correction_shown = true;
+        if (text.find(kCorrectionFirstLine) != std::string::npos) job.correction_shown = true;
         std::istringstream rows(text);
         for (std::string row; std::getline(rows, row);)
             if (row.find("RE=  ") != std::string::npos) job.conclusion = row;

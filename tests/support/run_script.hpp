@@ -12,6 +12,9 @@
 
 namespace q4::testing {
 
+// The first line of the message that asks to correct the solution and ends a run.
+inline constexpr const char* kCorrectionFirstLine = "Исправьте ошибки в решении задачи,";
+
 struct RunOptions {
     bool printing = false;
     bool group_file = false;  // a group file lies beside the program
