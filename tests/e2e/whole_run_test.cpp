@@ -57,14 +57,12 @@ void expect_correct_run(const Job& job) {
     SCOPED_TRACE(job.name);
     EXPECT_EQ(job.status, 0) << job.errors;
     const auto [re, rf] = key_of(job);
-    if (job.record) {
-        EXPECT_EQ(job.inputs, static_cast<int>(job.script.size())) << "lines left unread";
-        EXPECT_EQ(job.last_event, "end 0");
-        const std::size_t e = job.conclusion.find("RE=  "), f = job.conclusion.find("RF=  ");
-        ASSERT_TRUE(e != std::string::npos && f != std::string::npos) << "no conclusion screen";
-        EXPECT_NEAR(std::atof(job.conclusion.c_str() + e + 5), re, 0.0051) << job.conclusion;
-        EXPECT_NEAR(std::atof(job.conclusion.c_str() + f + 5), rf, 0.0051) << job.conclusion;
-    }
+    EXPECT_EQ(job.inputs, static_cast<int>(job.script.size())) << "lines left unread";
+    EXPECT_EQ(job.last_event, "end 0");
+    const std::size_t e = job.conclusion.find("RE=  "), f = job.conclusion.find("RF=  ");
+    ASSERT_TRUE(e != std::string::npos && f != std::string::npos) << "no conclusion screen";
+    EXPECT_NEAR(std::atof(job.conclusion.c_str() + e + 5), re, 0.0051) << job.conclusion;
+    EXPECT_NEAR(std::atof(job.conclusion.c_str() + f + 5), rf, 0.0051) << job.conclusion;
     if (!job.opt.printing) {
         EXPECT_EQ(job.protocol, "");
         return;
@@ -105,20 +103,20 @@ TEST(WholeRun, CorrectStudentOfEveryVariantInBothCases) {
         const StudentVariant v = student_variant(n);
         Job bodies{"bodies, variant " + std::to_string(n), n, bodies_plan()};
         bodies.opt = {true, n % 4 == 1, 1 + n % 3, ""};
-        bodies.record = n % 3 == 0;
         jobs.push_back(bodies);
         Job mixed{"mixed, reduced pass, variant " + std::to_string(n), n, mixed_plan(v)};
         mixed.opt = {n % 10 != 0, n % 4 == 3, 1 + n % 3, n % 5 == 0 ? "Н" : "y"};
-        mixed.record = n % 3 == 1;
         jobs.push_back(mixed);
         if (n % 5 == 2) {
             Job pairs{"pairs, all systems marked, variant " + std::to_string(n), n, pairs_plan(v)};
             pairs.opt = {true, true, 3, "yes"};  // a longer answer keeps the full pass
-            pairs.record = true;
             jobs.push_back(pairs);
         }
     }
-    for (const Job& j : jobs) ASSERT_EQ(plan_problems(j.plan), "") << j.name;
+    for (Job& j : jobs) {
+        ASSERT_EQ(plan_problems(j.plan), "") << j.name;
+        j.record = true;
+    }
     TempDir dir;
     execute_all(jobs, dir.path());
     for (const Job& j : jobs) expect_correct_run(j);
