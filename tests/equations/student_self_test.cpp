@@ -34,5 +34,21 @@ TEST(CorrectStudent, EveryPlanSolvesToTheAnswerKey) {
     }
 }
 
+TEST(CorrectStudent, CountsTheSchemePagesAsTheSchemesArePlaced) {
+    struct Case {
+        std::vector<int> items;
+        std::vector<int> places;
+        int pages;
+    };
+    for (const Case& c : {Case{{1, 2, 5}, {2, 3, 4}, 1}, Case{{4, 1, 2, 3, 5, 6}, {1, 2, 3, 4, 6, 7}, 2},
+                          Case{{1, 4, 2}, {2, 1, 3}, 1}, Case{{1, 2, 3, 4}, {2, 3, 4, 1}, 1},
+                          Case{{1, 2, 3, 5}, {2, 3, 4, 6}, 2}}) {
+        std::vector<int> places;
+        for (int k = 1; k <= static_cast<int>(c.items.size()); ++k) places.push_back(place_of_item(c.items, k));
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(scheme_pages(c.items), c.pages);
+    }
+}
+
 }  // namespace
 }  // namespace q4::testing

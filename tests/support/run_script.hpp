@@ -41,20 +41,6 @@ inline std::string typed_number(double value) {
     return buffer;
 }
 
-// The quarter of the scheme pages where item k of the marked systems is drawn.
-inline int place_of_item(const std::vector<int>& chosen, int k) {
-    bool whole = false;
-    for (int i = 1; i <= k; ++i) whole = whole || chosen.at(static_cast<std::size_t>(i - 1)) == 4;
-    int place = whole ? k : k + 1;
-    if (place > 4) ++place;
-    if (chosen.at(static_cast<std::size_t>(k - 1)) == 4) place = 1;
-    return place;
-}
-
-inline int scheme_pages(const std::vector<int>& chosen) {
-    return place_of_item(chosen, static_cast<int>(chosen.size())) >= 5 ? 2 : 1;
-}
-
 class ScriptWriter {
 public:
     ScriptWriter(const StudentVariant& v, const Plan& plan, const RunOptions& opt, const Faults& f)

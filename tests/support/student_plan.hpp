@@ -64,6 +64,20 @@ inline Rows plan_rows(const StudentVariant& v, const Plan& plan, char case_lette
     return rows;
 }
 
+// The quarter of the scheme pages where item k of the marked systems is drawn.
+inline int place_of_item(const std::vector<int>& chosen, int k) {
+    bool whole = false;
+    for (int i = 1; i <= k; ++i) whole = whole || chosen.at(static_cast<std::size_t>(i - 1)) == 4;
+    int place = whole ? k : k + 1;
+    if (place > 4) ++place;
+    if (chosen.at(static_cast<std::size_t>(k - 1)) == 4) place = 1;
+    return place;
+}
+
+inline int scheme_pages(const std::vector<int>& chosen) {
+    return place_of_item(chosen, static_cast<int>(chosen.size())) >= 5 ? 2 : 1;
+}
+
 // Empty when the plan can be run to the end by a correct student.
 inline std::string plan_problems(const Plan& plan) {
     if (plan.chosen.size() < 3) return "fewer than three systems marked";
