@@ -6,8 +6,9 @@
 
 namespace q4 {
 
-// Fills ChosenCount and ChosenSystem; StepOk false on "n" or a dismembering error
-// (offer 8 marked, or fewer than three systems confirmed).
+// Fills ChosenCount and ChosenSystem (1..7, in the order offered) and sets SchemeLayout
+// '+'; StepOk true on success, false on "n" or after a dismembering error (offer 8
+// marked, or fewer than three systems confirmed), whose message it has already shown.
 void choose_bodies(Run& run);
 
 }  // namespace q4

@@ -26,11 +26,12 @@ attr_is() {
     [[ $got == "$4" ]] || fail "$1 row $2 column $3: attribute $got, expected $4"
 }
 
-# 1. Title, help, wrong variant with its help, a valid variant, printing on.
-printf '%s\n' "" "s" "" "0" "s" "" "c" "07" "y" "" > run1.txt
+# 1. Title, help, wrong variant with its help, a valid variant, printing on; n leaves at
+# the body choice.
+printf '%s\n' "" "s" "" "0" "s" "" "c" "07" "y" "" "n" > run1.txt
 "$q4" --script run1.txt --record rec1 --printer protocol.txt || fail "run 1 ended with $?"
 frames=$(ls rec1/*.txt | grep -c '/[0-9]*\.txt$')
-[[ $frames == 10 ]] || fail "run 1: $frames frames, expected 10"
+[[ $frames == 11 ]] || fail "run 1: $frames frames, expected 11"
 for f in rec1/[0-9]*.txt; do
     [[ $(wc -l < "$f") == 25 ]] || fail "$f has not 25 lines"
     while IFS= read -r line; do
@@ -62,6 +63,8 @@ frame 0009 text
 input y
 frame 0010 text
 input 
+frame 0011 text
+input n
 end 0'
 [[ $(cat rec1/events.txt) == "$expected_events" ]] || fail "run 1 events: $(cat rec1/events.txt)"
 row_has rec1/0001.txt 23 'Нажмите "ENTER".' 31
@@ -84,7 +87,7 @@ cmp -s protocol.txt want_protocol.txt || fail "protocol: $(cat protocol.txt)"
 # 2. With a group file: the group choice comes between the variant and the printer.
 "$teacher" groupfile --key1 123 --key2 -45 --out q-4.dat ТМ-11 ТМ-12 > /dev/null
 [[ $("$teacher" codes q-4.dat | wc -l) == 3 ]] || fail "codes: not a header and two rows"
-printf '%s\n' "" "7" "" "Y" "" > run2.txt
+printf '%s\n' "" "7" "" "Y" "" "n" > run2.txt
 "$q4" --script run2.txt --record rec2 --printer protocol2.txt || fail "run 2 ended with $?"
 row_has rec2/0003.txt 8 ' ТМ-11' 11
 attr_is rec2/0003.attr 8 11 4f

@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(GroupChoice, ScreenAndCells) {
-    ScriptedRun r({"", "7", "y", ""}, group_file({"ТМ-11", "ТМ-12", "МТ-21"}));
+    ScriptedRun r({"", "7", "y", "", "n"}, group_file({"ТМ-11", "ТМ-12", "МТ-21"}));
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 4);
+    ASSERT_EQ(r.frames(), 5);
     const TextScreen& s = r.frame(3);
     EXPECT_TRUE(text_at(s, 16, 3, "Укажите обозначение Вашей  учебной  группы.  Если", 0x1E));
     EXPECT_TRUE(text_at(s, 16, 4, "нужная группа выделена красным цветом, то нажмите", 0x1E));
@@ -60,9 +60,9 @@ TEST_F(GroupChoice, ScreenAndCells) {
 }
 
 TEST_F(GroupChoice, EnterStepsThroughTheGroupsAndWrapsToTheFirst) {
-    ScriptedRun r({"", "7", "", "", "", "", "н", ""}, group_file({"A", "B", "C"}));
+    ScriptedRun r({"", "7", "", "", "", "", "н", "", "n"}, group_file({"A", "B", "C"}));
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 8);
+    ASSERT_EQ(r.frames(), 9);
     const int marked[] = {1, 2, 3, 1, 2};
     for (int f = 0; f < 5; ++f)
         for (int i = 1; i <= 3; ++i)
@@ -76,9 +76,9 @@ TEST_F(GroupChoice, AFileWithZeroOr31GroupsAsksNoGroup) {
         bytes[2 * 11] = static_cast<char>(std::string(count).size());
         std::string(count).copy(bytes.data() + 2 * 11 + 1, 2);
         write_file(dir_ / "q-4.dat", bytes);
-        ScriptedRun r({"", "7", ""}, dir_ / "q-4.dat");
+        ScriptedRun r({"", "7", "", "n"}, dir_ / "q-4.dat");
         EXPECT_EQ(r.finish(), 0);
-        EXPECT_EQ(r.frames(), 3) << count;
+        EXPECT_EQ(r.frames(), 4) << count;
         EXPECT_EQ(r.frame(3).text_at(20, 11, 40), "Если во время работы программы Вы будете");
         EXPECT_FALSE(r.run.model.GroupFileFound);
     }

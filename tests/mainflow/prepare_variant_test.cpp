@@ -8,7 +8,7 @@ namespace {
 // After the printer question the chosen variant is in the working model with its seven
 // body systems, ready for the body choice.
 TEST(PrepareVariant, TheAcceptedVariantIsLoadedAndItsSystemsBuilt) {
-    testing::ScriptedRun r({"", "1", ""});
+    testing::ScriptedRun r({"", "1", "", "n"});  // "n" leaves at the first offer
     EXPECT_EQ(r.finish(), 0);
     const WorkingModel& m = r.run.model;
     EXPECT_EQ(m.Variant, 1);

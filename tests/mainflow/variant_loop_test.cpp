@@ -39,10 +39,10 @@ TEST(VariantLoop, ValidLinesGoOnToThePrinterQuestion) {
     };
     for (const Case c : {Case{"7", 7}, {"07", 7}, {"30", 30}}) {
         const char* line = c.line;
-        ScriptedRun r({"", line, ""});
+        ScriptedRun r({"", line, "", "n"});  // "n" leaves at the body choice
         EXPECT_EQ(r.finish(), 0);
         EXPECT_EQ(r.run.model.Variant, c.variant) << line;
-        ASSERT_EQ(r.frames(), 3) << line;
+        ASSERT_EQ(r.frames(), 4) << line;
         EXPECT_TRUE(is_prompt(r.frame(2)));
         EXPECT_TRUE(is_printer_question(r.frame(3))) << line;
         EXPECT_EQ(r.beeps(), 0);

@@ -24,9 +24,9 @@ bool asks_printer_on(const TextScreen& s) {
 }
 
 TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
-    ScriptedRun r({"", "7", "y", ""});
+    ScriptedRun r({"", "7", "y", "", "n"});  // "n" leaves at the body choice
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 4);
+    ASSERT_EQ(r.frames(), 5);
     const TextScreen& q = r.frame(3);
     EXPECT_TRUE(area_attr(q, 16, 10, 63, 15, 0x3F));
     EXPECT_TRUE(area_attr(q, 1, 1, 80, 9, 0x1E));
@@ -52,7 +52,7 @@ TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
 
 TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
     for (const char* yes : {"y", "Y", "н", "Н"}) {
-        ScriptedRun r({"", "7", yes, ""});
+        ScriptedRun r({"", "7", yes, "", "n"});
         EXPECT_EQ(r.finish(), 0);
         EXPECT_TRUE(r.run.model.PrintResults) << yes;
         EXPECT_TRUE(asks_printer_on(r.frame(4))) << yes;
@@ -62,20 +62,20 @@ TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
 
 TEST(PrinterQuestion, EveryOtherLineMeansNoPrintingAndNothingPrinted) {
     for (const char* no : {"", "yy", " y", "y ", "n", "д"}) {
-        ScriptedRun r({"", "7", no});
+        ScriptedRun r({"", "7", no, "n"});
         EXPECT_EQ(r.finish(), 0) << no;
         EXPECT_FALSE(r.run.model.PrintResults);
-        EXPECT_EQ(r.frames(), 3);
+        EXPECT_EQ(r.frames(), 4);
         EXPECT_EQ(r.memory_printer.status_calls, 0);
         EXPECT_EQ(r.memory_printer.written, "");
     }
 }
 
 TEST(WaitForPrinter, NotConnectedThenReady) {
-    ScriptedRun r({"", "7", "y", "", ""});
+    ScriptedRun r({"", "7", "y", "", "", "n"});
     r.memory_printer.statuses = {-1};
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
+    ASSERT_EQ(r.frames(), 6);
     const TextScreen& s = r.frame(5);
     EXPECT_TRUE(area_attr(s, 15, 9, 63, 10, 0x3F));
     EXPECT_TRUE(area_attr(s, 15, 12, 63, 13, 0x3F));
@@ -89,10 +89,10 @@ TEST(WaitForPrinter, NotConnectedThenReady) {
 }
 
 TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
-    ScriptedRun r({"", "7", "y", "", ""});
+    ScriptedRun r({"", "7", "y", "", "", "n"});
     r.memory_printer.statuses = {1, 0};  // not "not connected", then "not on line"
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
+    ASSERT_EQ(r.frames(), 6);
     const TextScreen& s = r.frame(5);
     EXPECT_TRUE(area_attr(s, 17, 8, 60, 10, 0x3F));
     EXPECT_TRUE(text_at(s, 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
@@ -147,7 +147,7 @@ TEST_F(ProtocolFile, HeaderIsWrittenFlushedAndAppended) {
         std::ofstream(file) << "earlier run\n";
     }
     FilePrinter printer(file);
-    ScriptedRun r({"", "7", "Y", ""}, "/nonexistent/q-4.dat", &printer);
+    ScriptedRun r({"", "7", "Y", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
     // Read while the printer is still open: what was printed is on disk already.
     EXPECT_EQ(testing::read_file(file), std::string("earlier run\n") + kHeader);
@@ -156,7 +156,7 @@ TEST_F(ProtocolFile, HeaderIsWrittenFlushedAndAppended) {
 TEST_F(ProtocolFile, NoPrintingLeavesNoFile) {
     const fs::path file = dir_ / "protocol.txt";
     FilePrinter printer(file);
-    ScriptedRun r({"", "7", ""}, "/nonexistent/q-4.dat", &printer);
+    ScriptedRun r({"", "7", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
     EXPECT_FALSE(fs::exists(file));
 }

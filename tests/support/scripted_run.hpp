@@ -46,14 +46,23 @@ public:
     explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {}
 
     void show_text(const TextScreen& screen, bool input_cursor) override {
+        graphics_shown_ = false;
         if (input_cursor && at_line_start_) {
             frames.push_back(screen);
             events.push_back("frame " + std::to_string(frames.size()));
             at_line_start_ = false;
         }
     }
-    void show_raster(const Raster&) override {}
+    // A line read on the graphics screen leaves "graphics page N", N the visible page.
+    void show_raster(const Raster& r) override {
+        graphics_shown_ = true;
+        shown_page_ = r.visible_page();
+    }
     Key read_key() override {
+        if (graphics_shown_ && at_line_start_) {
+            events.push_back("graphics page " + std::to_string(shown_page_));
+            at_line_start_ = false;
+        }
         const Key k = script_.read_key();
         if (k.kind == Key::Kind::Enter) {
             events.push_back("input " + utf8_encode(typed_));
@@ -83,6 +92,8 @@ private:
     ScriptFrontend script_;
     std::u32string typed_;
     bool at_line_start_ = true;
+    bool graphics_shown_ = false;
+    int shown_page_ = 0;
     int tone_hz_ = 0;
     std::int64_t tone_start_ = 0;
 };

@@ -1,0 +1,86 @@
+#include "bodies/body_choice.hpp"
+
+#include "bodies/body_choice_screens.hpp"
+#include "dialogue/answer_letters.hpp"
+#include "dialogue/attributes.hpp"
+#include "graphics/scheme_drawing.hpp"
+
+namespace q4 {
+
+namespace {
+
+enum class Outcome { Chosen, Redo, Ended };
+
+void highlight_chosen(TextScreen& t, const WorkingModel& m) {
+    for (int i = 1; i <= m.ChosenCount; ++i)
+        highlight_system(t, m, m.ChosenSystem.at(i), attr::kEnterBar);
+}
+
+// The eight offers one after the other. Ended: "n", or offer 8 marked.
+Outcome offer_systems(Run& run) {
+    WorkingModel& m = run.model;
+    TextScreen& t = run.text();
+    for (int offer = 1; offer <= kOfferCount;) {
+        draw_choice_screen(t, m);
+        highlight_chosen(t, m);
+        highlight_system(t, m, offer, attr::kMarked);
+        const std::string line = run.console.read_line();
+        if (answer_is(line, 's')) {
+            choice_help(run.console);
+            continue;  // the same offer again
+        }
+        if (answer_is(line, 'n')) return Outcome::Ended;
+        if (answer_is(line, 'y')) {
+            if (offer == kWrongOffer) {
+                dismembering_error(run);
+                return Outcome::Ended;
+            }
+            ++m.ChosenCount;
+            m.ChosenSystem.at(m.ChosenCount) = offer;
+        }
+        ++offer;
+    }
+    return Outcome::Chosen;
+}
+
+Outcome confirm_choice(Run& run) {
+    const WorkingModel& m = run.model;
+    TextScreen& t = run.text();
+    for (;;) {
+        draw_confirm_screen(t, m);
+        highlight_chosen(t, m);
+        const std::string line = run.console.read_line();
+        if (answer_is(line, 's')) {
+            confirm_help(run.console);
+        } else if (answer_is(line, 'n')) {
+            return Outcome::Ended;
+        } else if (answer_is(line, 'r')) {
+            return Outcome::Redo;
+        } else if (answer_is(line, 'y')) {
+            if (m.ChosenCount >= kLeastChosen) return Outcome::Chosen;
+            dismembering_error(run);
+            return Outcome::Ended;
+        }
+    }
+}
+
+}  // namespace
+
+void choose_bodies(Run& run) {
+    WorkingModel& m = run.model;
+    m.StepOk = true;
+    for (;;) {
+        m.ChosenCount = 0;
+        m.ChosenSystem.fill(0);
+        Outcome o = offer_systems(run);
+        if (o == Outcome::Chosen) {
+            m.SchemeLayout = '+';
+            show_schemes(run);
+            o = confirm_choice(run);
+        }
+        if (o == Outcome::Ended) m.StepOk = false;
+        if (o != Outcome::Redo) return;
+    }
+}
+
+}  // namespace q4
