@@ -6,14 +6,13 @@
 // Nothing is judged here; the tests judge in their own thread.
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/parallel.hpp"
 #include "support/process.hpp"
 #include "support/run_script.hpp"
 #include "support/temp_dir.hpp"
@@ -98,15 +97,7 @@ inline void execute(Job& job, const std::filesystem::path& dir) {
 
 // Runs every job, a few at a time, each in a folder of its own under `root`.
 inline void execute_all(std::vector<Job>& jobs, const std::filesystem::path& root) {
-    std::atomic<std::size_t> next{0};
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
-    std::vector<std::thread> workers;
-    for (unsigned w = 0; w < n; ++w)
-        workers.emplace_back([&] {
-            for (std::size_t i; (i = next++) < jobs.size();)
-                execute(jobs[i], root / ("job" + std::to_string(i)));
-        });
-    for (std::thread& t : workers) t.join();
+    for_each_parallel(jobs.size(), [&](std::size_t i) { execute(jobs[i], root / ("job" + std::to_string(i))); });
 }
 
 // How often `needle` occurs in `text`.

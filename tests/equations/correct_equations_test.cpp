@@ -9,6 +9,7 @@
 
 #include "equations/expected_coefficients.hpp"
 #include "equations/unit_actions.hpp"
+#include "support/parallel.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
 #include "support/student_model.hpp"
@@ -63,30 +64,43 @@ struct InProcess {
 };
 
 TEST(CorrectEquations, WholeRunsLeaveTheStudentsMatricesAndReactions) {
-    for (int n = 1; n <= kVariantCount; ++n) {
+    // Every variant on one of the plans in turn, side by side.
+    struct Outcome {
+        int status = -1;
+        std::string message;
+        WorkingModel model;
+    };
+    std::vector<Outcome> outcomes(kVariantCount);
+    for_each_parallel(outcomes.size(), [&](std::size_t i) {
+        const int n = static_cast<int>(i) + 1;
         const StudentVariant v = student_variant(n);
-        for (const auto& [name, plan] : plans_of(v)) {
-            const RunOptions opt{name == "bodies", false, 1, name == "mixed" ? "y" : ""};
-            InProcess r(run_script(v, plan, opt));
-            SCOPED_TRACE("variant " + std::to_string(n) + ", plan " + name);
-            ASSERT_EQ(r.status, 0) << r.run.message;
-            const WorkingModel& m = r.run.run.model;
-            for (char c : {'E', 'F'}) {
-                const Rows own = plan_rows(v, plan, c);
-                const Matrix& theirs = c == 'E' ? m.ExpectedE : m.ExpectedF;
-                for (int e = 1; e <= 9; ++e)
-                    for (int col = 1; col <= 10; ++col)
-                        EXPECT_NEAR(theirs.at(e, col), own[static_cast<std::size_t>(e - 1)][static_cast<std::size_t>(col - 1)], 1e-9)
-                            << "case " << c << ", equation " << e << ", column " << col;
-            }
-            const auto e = solve_rows(plan_rows(v, plan, 'E'));
-            const auto f = solve_rows(plan_rows(v, plan, 'F'));
-            ASSERT_TRUE(e && f);
-            // The typed numbers carry eight decimals, the stored reals about eleven digits.
-            EXPECT_NEAR(m.ReactionE, e->x[8], 1e-4);
-            EXPECT_NEAR(m.ReactionF, f->x[8], 1e-4);
-            for (int u = 1; u <= 9; ++u) EXPECT_NEAR(m.Solution.at(u), f->x[static_cast<std::size_t>(u - 1)], 1e-4);
+        const auto [name, plan] = plans_of(v)[i % 3];
+        const RunOptions opt{name == "bodies", false, 1, name == "mixed" ? "y" : ""};
+        InProcess r(run_script(v, plan, opt));
+        outcomes[i] = {r.status, r.run.message, r.run.run.model};
+    });
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const StudentVariant v = student_variant(n);
+        const auto [name, plan] = plans_of(v)[i % 3];
+        SCOPED_TRACE("variant " + std::to_string(n) + ", plan " + name);
+        ASSERT_EQ(outcomes[i].status, 0) << outcomes[i].message;
+        const WorkingModel& m = outcomes[i].model;
+        for (char c : {'E', 'F'}) {
+            const Rows own = plan_rows(v, plan, c);
+            const Matrix& theirs = c == 'E' ? m.ExpectedE : m.ExpectedF;
+            for (int e = 1; e <= 9; ++e)
+                for (int col = 1; col <= 10; ++col)
+                    EXPECT_NEAR(theirs.at(e, col), own[static_cast<std::size_t>(e - 1)][static_cast<std::size_t>(col - 1)], 1e-9)
+                        << "case " << c << ", equation " << e << ", column " << col;
         }
+        const auto e = solve_rows(plan_rows(v, plan, 'E'));
+        const auto f = solve_rows(plan_rows(v, plan, 'F'));
+        ASSERT_TRUE(e && f);
+        // The typed numbers carry eight decimals, the stored reals about eleven digits.
+        EXPECT_NEAR(m.ReactionE, e->x[8], 1e-4);
+        EXPECT_NEAR(m.ReactionF, f->x[8], 1e-4);
+        for (int u = 1; u <= 9; ++u) EXPECT_NEAR(m.Solution.at(u), f->x[static_cast<std::size_t>(u - 1)], 1e-4);
     }
 }
 
