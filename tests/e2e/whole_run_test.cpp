@@ -70,7 +70,8 @@ void expect_correct_run(const Job& job) {
     EXPECT_NE(job.protocol.find("    Вариант  " + std::to_string(job.variant) + "."), std::string::npos);
     EXPECT_EQ(occurrences(job.protocol, "    Случай возникновения реакции в односторонней связи  E."), 1);
     EXPECT_EQ(occurrences(job.protocol, "    Случай возникновения реакции в односторонней связи  F."), 1);
-    EXPECT_EQ(occurrences(job.protocol, "    Уравнения равновесия:"), 2);
+    for (const char* heading : {"    Вводимые данные:", "    Столбец свободных членов:", "    Уравнения равновесия:"})
+        EXPECT_EQ(occurrences(job.protocol, heading), 2) << heading;
     const auto values = printed_values(job.protocol);
     ASSERT_EQ(values.size(), 2u) << job.protocol;
     const StudentVariant v = student_variant(job.variant);
