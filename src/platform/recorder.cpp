@@ -1,26 +1,42 @@
 #include "platform/recorder.hpp"
 
+#include <fcntl.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <regex>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/palette.hpp"
+#include "platform/program_exit.hpp"
 
 namespace q4 {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string reason(int error) { return std::generic_category().message(error); }
+
+std::string cannot_write(const fs::path& file, int error) {
+    return "cannot write " + file.string() + ": " + reason(error);
+}
+
+}  // namespace
+
 Recorder::Recorder(fs::path dir) : dir_(std::move(dir)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    if (!fs::is_directory(dir_))
-        throw std::runtime_error("cannot create the record folder " + dir_.string());
+    std::error_code is_dir_ec;
+    if (!fs::is_directory(dir_, is_dir_ec))
+        throw std::runtime_error("cannot create the record folder " + dir_.string() + ": " +
+                                 (ec ? ec.message() : "it is not a folder"));
     remove_old_recording();
-    events_.open(dir_ / "events.txt", std::ios::trunc);
-    if (!events_) throw std::runtime_error("cannot write " + (dir_ / "events.txt").string());
+    if (const int e = events_.open(dir_ / "events.txt", O_WRONLY | O_CREAT | O_TRUNC))
+        throw std::runtime_error(cannot_write(dir_ / "events.txt", e));
 }
 
 void Recorder::remove_old_recording() {
@@ -41,28 +57,50 @@ std::string Recorder::next_name() {
     return buf;
 }
 
-void Recorder::event(const std::string& line) {
-    events_ << line << '\n';
-    events_.flush();
+void Recorder::fail(const std::string& what, const std::string& frame) {
+    failed_ = true;
+    // Frame files without their line in events.txt must not pass for a frame.
+    std::error_code ec;
+    if (!frame.empty())
+        for (const char* ext : {".txt", ".attr", ".png"}) {
+            const fs::path file = dir_ / (frame + ext);
+            if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
+        }
+    end_run(kStatusLost, "q4: the recording stopped: " + what);
+}
+
+int Recorder::append_event(const std::string& line) {
+    const off_t before = events_.size();
+    const int e = events_.write_all(line + "\n");
+    // Half a line would run into the `end` line written after it.
+    if (e != 0 && events_.regular() && before >= 0) events_.truncate(before);
+    return e;
+}
+
+void Recorder::event(const std::string& line, const std::string& frame) {
+    if (failed_) return;
+    if (const int e = append_event(line)) fail(cannot_write(dir_ / "events.txt", e), frame);
 }
 
 void Recorder::text_frame(const TextScreen& screen) {
+    if (failed_) return;
     const std::string name = next_name();
-    {
-        std::ofstream t(dir_ / (name + ".txt"), std::ios::binary);
-        t << screen.text();
-    }
-    {
-        std::ofstream a(dir_ / (name + ".attr"), std::ios::binary);
-        a << attr_dump(screen);
-    }
-    event("frame " + name + " text");
+    const fs::path txt = dir_ / (name + ".txt");
+    const fs::path attr = dir_ / (name + ".attr");
+    if (const int e = write_whole_file(txt, screen.text())) fail(cannot_write(txt, e), name);
+    if (const int e = write_whole_file(attr, attr_dump(screen))) fail(cannot_write(attr, e), name);
+    event("frame " + name + " text", name);
 }
 
 void Recorder::graphics_frame(const Raster& raster) {
+    if (failed_) return;
     const std::string name = next_name();
-    write_page_png(raster, raster.visible_page(), dir_ / (name + ".png"));
-    event("frame " + name + " graphics");
+    try {
+        write_page_png(raster, raster.visible_page(), dir_ / (name + ".png"));
+    } catch (const std::runtime_error& e) {
+        fail(e.what(), name);
+    }
+    event("frame " + name + " graphics", name);
 }
 
 void Recorder::input(const std::string& line) { event("input " + line); }
@@ -71,7 +109,14 @@ void Recorder::beep(int hz, int ms) {
     event("beep " + std::to_string(hz) + " " + std::to_string(ms));
 }
 
-void Recorder::end(int status) { event("end " + std::to_string(status)); }
+std::string Recorder::end(int status) {
+    if (ended_) return {};
+    ended_ = true;
+    const int e = append_event("end " + std::to_string(failed_ ? kStatusLost : status));
+    if (e == 0 || failed_) return {};  // a failure before has been reported already
+    failed_ = true;
+    return "q4: the recording is not complete: " + cannot_write(dir_ / "events.txt", e);
+}
 
 std::string attr_dump(const TextScreen& screen) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -94,12 +139,17 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// libpng's own handlers would print on standard error, over the student's screen.
+[[noreturn]] void png_failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_warned(png_structp, png_const_charp) {}
+
 }  // namespace
 
 void write_page_png(const Raster& raster, int page, const fs::path& file) {
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.string().c_str(), "wb"));
-    if (!f) throw std::runtime_error("cannot write " + file.string());
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!f) throw std::runtime_error(cannot_write(file, errno));
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_failed, png_warned);
     if (!png) throw std::runtime_error("libpng: out of memory");
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -109,9 +159,11 @@ void write_page_png(const Raster& raster, int page, const fs::path& file) {
     // libpng reports errors by longjmp; nothing with a destructor lives between here and
     // the end of the writing below.
     if (setjmp(png_jmpbuf(png))) {
+        const int e = errno;
         png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("cannot write " + file.string());
+        throw std::runtime_error(cannot_write(file, e != 0 ? e : EIO));
     }
+    errno = 0;
     png_init_io(png, f.get());
     png_set_IHDR(png, info, Raster::kWidth, Raster::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -133,6 +185,10 @@ void write_page_png(const Raster& raster, int page, const fs::path& file) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    // The last of the picture leaves the stdio buffer only here.
+    if (std::fflush(f.get()) != 0 || std::ferror(f.get()))
+        throw std::runtime_error(cannot_write(file, errno != 0 ? errno : EIO));
+    if (std::fclose(f.release()) != 0) throw std::runtime_error(cannot_write(file, errno));
 }
 
 }  // namespace q4
