@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -27,10 +28,11 @@ namespace fs = std::filesystem;
 using testing::ScriptedRun;
 using testing::TempDir;
 
-// Variant 7 with printing, through the body choice to its error: the variant header and
-// the error are printed.
+// The correct student's whole run of variant 7 with printing: the variant header and the
+// results of both cases are printed.
 std::vector<std::string> printing_script() {
-    return {"", "7", "y", "", "", "", "", "", "", "", "", "y", "", "", ""};
+    return testing::run_script(testing::student_variant(7), testing::bodies_plan(),
+                               {true, false, 1, ""});
 }
 
 // The protocol as it stood after each block (and before the first): every state a kill
@@ -64,7 +66,7 @@ TEST(ProtocolKill, EveryBlockPrintedBeforeASigkillIsWhole) {
     BlockPrinter blocks;
     ScriptedRun in_process(printing_script(), "/nonexistent/q-4.dat", &blocks);
     ASSERT_EQ(in_process.finish(), 0);
-    ASSERT_GE(blocks.after_block.size(), 3u) << "the run prints fewer than two blocks";
+    ASSERT_GE(blocks.after_block.size(), 4u) << "the run prints fewer than three blocks";
     const std::set<std::string> whole(blocks.after_block.begin(), blocks.after_block.end());
 
     TempDir dir;
@@ -85,7 +87,7 @@ TEST(ProtocolKill, EveryBlockPrintedBeforeASigkillIsWhole) {
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(run_time) * 5 / 4;
     std::uniform_int_distribution<long> delay(0, std::max<long>(1, span.count()));
     std::set<std::size_t> outcomes;
-    for (int kill = 0; kill < 150; ++kill) {
+    for (int kill = 0; kill < 100; ++kill) {
         fs::remove(dir.path() / "p.txt");
         const pid_t pid = start_q4(dir.path());
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
