@@ -1,0 +1,47 @@
+// Random students through whole runs of random variants (tests/support/random_student.hpp):
+// every run ends with status 0 or 3, nothing else is thrown, nothing loops without
+// reading, and the protocol is whole lines. Q4_RANDOM_STUDENTS=N runs N of them (a few
+// hundred by default); a failure names its seed, so it can be run again alone with
+// Q4_RANDOM_SEED=S.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/dialogue_trial.hpp"
+#include "support/temp_dir.hpp"
+
+namespace q4 {
+namespace {
+
+using testing::TempDir;
+
+std::uint64_t env_number(const char* name, std::uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+TEST(RandomStudents, EveryRunEndsSoundly) {
+    TempDir dir;
+    const auto group_file = testing::trial_group_file(dir.path() / "q-4.dat");
+    const std::uint64_t first = env_number("Q4_RANDOM_SEED", 1);
+    const std::uint64_t count = env_number("Q4_RANDOM_SEED", 0) ? 1 : env_number("Q4_RANDOM_STUDENTS", 100);
+    int ended_0 = 0, ended_3 = 0;
+    for (std::uint64_t seed = first; seed < first + count; ++seed) {
+        testing::SeededChoices choices(seed);
+        const testing::TrialOutcome t = testing::random_trial(choices, group_file);
+        if (!t.failure.empty()) {
+            std::string lines;
+            for (const std::string& l : t.typed) lines += "  [" + l + "]\n";
+            FAIL() << "seed " << seed << " (" << t.what << "): " << t.failure << "\nlines typed:\n"
+                   << lines;
+        }
+        (t.status == 0 ? ended_0 : ended_3) += 1;
+    }
+    RecordProperty("ended_with_0", ended_0);
+    RecordProperty("ended_with_3", ended_3);
+}
+
+}  // namespace
+}  // namespace q4

@@ -1,0 +1,97 @@
+#pragma once
+// One random student's whole run, in process, judged: it must end with status 0 or 3
+// (the student's lines ran out), throw nothing else, never loop without reading, and
+// leave a protocol of whole lines in valid UTF-8, every block ending in a line end.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "group/group_file.hpp"
+#include "mainflow/main_flow.hpp"
+#include "platform/console.hpp"
+#include "support/random_student.hpp"
+#include "support/run_script.hpp"
+#include "support/scripted_run.hpp"
+
+namespace q4::testing {
+
+struct TrialOutcome {
+    int status = -1;
+    std::string failure;  // empty when the run was sound
+    std::string what;     // the variant and the ways of the run, for the report
+    std::vector<std::string> typed;
+};
+
+// Checks every block as it is flushed.
+class BlockCheckingPrinter : public MemoryPrinter {
+public:
+    std::string torn;
+    void flush() override {
+        ++flushes;
+        if (!written.empty() && written.back() != '\n' && torn.empty())
+            torn = "a block ends inside a line: ..." +
+                   written.substr(written.size() > 40 ? written.size() - 40 : 0);
+    }
+};
+
+// A group file of three groups, written once where the trials can read it.
+inline std::filesystem::path trial_group_file(const std::filesystem::path& where) {
+    std::ofstream(where, std::ios::binary | std::ios::trunc)
+        << encode_group_file(1234, -77, {"ТМ-11", "МТ-21", "ИС-3"});
+    return where;
+}
+
+inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_file) {
+    TrialOutcome out;
+    const int variant = 1 + static_cast<int>(c.pick(30));
+    const StudentVariant v = student_variant(variant);
+    const unsigned plan_kind = c.pick(3);
+    const Plan plan = plan_kind == 0 ? bodies_plan() : plan_kind == 1 ? mixed_plan(v) : pairs_plan(v);
+    RunOptions opt;
+    opt.printing = c.chance(2);
+    opt.group_file = c.chance(3);
+    opt.group = 1 + static_cast<int>(c.pick(3));
+    opt.between = c.chance(2) ? "y" : "";
+    const unsigned one_in = 4 + c.pick(80);
+    out.what = "variant " + std::to_string(variant) + ", plan " + std::to_string(plan_kind) +
+               (opt.printing ? ", printing" : "") + (opt.group_file ? ", group file" : "") +
+               ", one line in " + std::to_string(one_in) + " changed";
+
+    const std::vector<std::string> base = run_script(v, plan, opt);
+    RandomStudent student(c, base, one_in, static_cast<int>(base.size()) + 150);
+    Console console(student, nullptr);
+    BlockCheckingPrinter printer;
+    // Now and then a printer that is off or not on line for a while.
+    for (unsigned i = c.pick(4) == 0 ? c.pick(4) : 0; i > 0; --i)
+        printer.statuses.push_back(static_cast<int>(c.pick(3)) - 1);
+    Run run(console, printer);
+    run.group_file = opt.group_file ? group_file : "/nonexistent/q-4.dat";
+    try {
+        try {
+            run_main_flow(run);
+            out.failure = "the main flow returned instead of ending the run";
+        } catch (const ProgramExit& e) {
+            out.status = e.status;
+        }
+        reset_screen(console);
+    } catch (const StudentHang& e) {
+        out.failure = std::string("hang: ") + e.what();
+    } catch (const std::exception& e) {
+        out.failure = std::string("exception: ") + e.what();
+    }
+    out.typed = student.typed();
+    if (!out.failure.empty()) return out;
+    if (out.status != 0 && out.status != kStatusScriptEnded)
+        out.failure = "ended with status " + std::to_string(out.status);
+    else if (!printer.torn.empty())
+        out.failure = printer.torn;
+    else if (!printer.written.empty() && printer.written.back() != '\n')
+        out.failure = "the protocol ends inside a line";
+    else if (!utf8_valid(printer.written))
+        out.failure = "the protocol is not valid UTF-8";
+    return out;
+}
+
+}  // namespace q4::testing
