@@ -54,12 +54,12 @@ void run_with(benchmark::State& state, const std::vector<std::string>& lines) {
     report_peak_memory(state);
 }
 
-// Title, variant 7, no printing.
-void BM_StraightRun(benchmark::State& state) { run_with(state, {"", "7", ""}); }
+// Title, variant 7, no printing; "n" leaves at the first offer of the body choice.
+void BM_StraightRun(benchmark::State& state) { run_with(state, {"", "7", "", "n"}); }
 
 // Title, both help screens, the error dialog, variant 7, printing on.
 void BM_RunThroughEveryDialog(benchmark::State& state) {
-    run_with(state, {"", "s", "", "0", "s", "", "c", "7", "y", ""});
+    run_with(state, {"", "s", "", "0", "s", "", "c", "7", "y", "", "n"});
 }
 
 }  // namespace

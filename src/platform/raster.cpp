@@ -22,12 +22,6 @@ bool inside(int x, int y) { return x >= 0 && y >= 0 && x < Raster::kWidth && y <
 
 Raster::Raster() = default;
 
-std::vector<std::uint8_t>& Raster::pixels(int p) const {
-    auto& px = pages_[static_cast<std::size_t>(p)];
-    if (px.empty()) px.assign(static_cast<std::size_t>(kWidth * kHeight), 0);
-    return px;
-}
-
 void Raster::reset() {
     for (auto& p : pages_) std::fill(p.begin(), p.end(), std::uint8_t{0});
     draw_page_ = 0;
@@ -154,44 +148,62 @@ void Raster::rectangle(int x1, int y1, int x2, int y2) {
 void Raster::bar(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y)
-        for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x) plot(x, y, fill_);
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, kWidth - 1);
+    if (x1 > x2) return;
+    auto& px = pixels(draw_page_);
+    // Row by row: the recent reactions panel and the cells redraw thousands of pixels.
+    for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y) {
+        const auto row = px.begin() + y * kWidth;
+        std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(fill_));
+    }
 }
 
 void Raster::flood_fill(int x, int y, int border) {
     if (!inside(x, y)) return;
     border &= 15;
     auto& px = pixels(draw_page_);
-    auto at = [&](int ax, int ay) -> std::uint8_t& {
-        return px[static_cast<std::size_t>(ay * kWidth + ax)];
-    };
-    if (at(x, y) == border) return;
+    if (px[static_cast<std::size_t>(y * kWidth + x)] == border) return;
     // The region is every pixel reachable from the seed without crossing the border
     // colour; a visited map keeps a fill colour that equals a region colour from looping.
-    std::vector<bool> seen(px.size(), false);
-    std::vector<std::pair<int, int>> stack{{x, y}};
+    // Scanline fill: each run of open pixels is filled at once, and the rows above and
+    // below get one seed per run of open pixels along it, not one per pixel. The map is
+    // kept between fills and marked with the number of the fill, so a fill of a small
+    // cell (the catalogue marks one at every ENTER) costs its own pixels only.
+    if (fill_seen_.empty() || ++fill_number_ == 0) {
+        fill_seen_.assign(px.size(), 0);
+        fill_number_ = 1;
+    }
+    const std::uint8_t mark = fill_number_;
+    auto& seen = fill_seen_;
+    auto open = [&](std::size_t i) { return seen[i] != mark && px[i] != border; };
+    struct Seed {
+        int x, y;
+    };
+    std::vector<Seed> stack{{x, y}};
+    const auto fill = static_cast<std::uint8_t>(fill_);
     while (!stack.empty()) {
-        // Plain variables, not a structured binding: clang 14 (the fuzz build) cannot
-        // capture a binding in the lambda below.
-        const int cx = stack.back().first, cy = stack.back().second;
+        const Seed s = stack.back();
         stack.pop_back();
-        if (!inside(cx, cy)) continue;
-        const auto i = static_cast<std::size_t>(cy * kWidth + cx);
-        if (seen[i] || px[i] == border) continue;
-        auto open = [&](int ax) {
-            const auto j = static_cast<std::size_t>(cy * kWidth + ax);
-            return !seen[j] && px[j] != border;
-        };
-        int left = cx;
-        while (left > 0 && open(left - 1)) --left;
-        int right = cx;
-        while (right < kWidth - 1 && open(right + 1)) ++right;
+        const std::size_t row = static_cast<std::size_t>(s.y * kWidth);
+        if (!open(row + static_cast<std::size_t>(s.x))) continue;
+        int left = s.x;
+        while (left > 0 && open(row + static_cast<std::size_t>(left - 1))) --left;
+        int right = s.x;
+        while (right < kWidth - 1 && open(row + static_cast<std::size_t>(right + 1))) ++right;
         for (int fx = left; fx <= right; ++fx) {
-            const auto j = static_cast<std::size_t>(cy * kWidth + fx);
-            seen[j] = true;
-            px[j] = static_cast<std::uint8_t>(fill_);
-            if (cy > 0) stack.emplace_back(fx, cy - 1);
-            if (cy < kHeight - 1) stack.emplace_back(fx, cy + 1);
+            seen[row + static_cast<std::size_t>(fx)] = mark;
+            px[row + static_cast<std::size_t>(fx)] = fill;
+        }
+        for (const int ny : {s.y - 1, s.y + 1}) {
+            if (ny < 0 || ny >= kHeight) continue;
+            const std::size_t nrow = static_cast<std::size_t>(ny * kWidth);
+            bool in_run = false;
+            for (int fx = left; fx <= right; ++fx) {
+                const bool o = open(nrow + static_cast<std::size_t>(fx));
+                if (o && !in_run) stack.push_back(Seed{fx, ny});
+                in_run = o;
+            }
         }
     }
 }

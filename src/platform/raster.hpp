@@ -64,14 +64,23 @@ public:
 private:
     void plot(int x, int y, int c);
     void thin_line(int x1, int y1, int x2, int y2, bool dashed);
-    // Page p's pixels, allocated (all 0) on first use.
-    std::vector<std::uint8_t>& pixels(int p) const;
+    // Page p's pixels, allocated (all 0) on first use. Inline: every plotted pixel asks.
+    std::vector<std::uint8_t>& pixels(int p) const {
+        auto& px = pages_[static_cast<std::size_t>(p)];
+        if (px.empty()) [[unlikely]]
+            px.assign(static_cast<std::size_t>(kWidth * kHeight), 0);
+        return px;
+    }
 
     // A page is allocated when it is first drawn on or read whole: a run that has not
     // opened the graphics screen yet (its start, a terminal or script run to the first
     // questions) touches none of their 512 kB. Allocation does not change what a page
     // holds, hence mutable.
     mutable std::array<std::vector<std::uint8_t>, kPages> pages_;
+    // The visit map of flood_fill, pixel by pixel the number of the fill that last saw it
+    // (no pixel's content: a copy of the raster may share or drop it freely).
+    std::vector<std::uint8_t> fill_seen_;
+    std::uint8_t fill_number_ = 0;
     int draw_page_ = 0;
     int visible_page_ = 0;
     int color_ = 15;

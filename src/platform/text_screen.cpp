@@ -1,5 +1,7 @@
 #include "platform/text_screen.hpp"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -21,8 +23,12 @@ void TextScreen::window(int x1, int y1, int x2, int y2) {
 }
 
 void TextScreen::clear_window() {
-    for (int r = wy1_; r <= wy2_; ++r)
-        for (int c = wx1_; c <= wx2_; ++c) cell(c, r) = Cell{U' ', attr_};
+    // Row by row, without a bounds check per cell (the window lies on the screen): every
+    // screen of the dialogue starts with a clear.
+    for (int r = wy1_; r <= wy2_; ++r) {
+        const auto row = cells_.begin() + (r - 1) * kCols;
+        std::fill(row + (wx1_ - 1), row + wx2_, Cell{U' ', attr_});
+    }
     cx_ = 1;
     cy_ = 1;
 }
