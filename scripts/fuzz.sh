@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer
 # on) and runs each for a time budget, starting from the seeds in fuzz/seeds and the
-# corpus kept in build-fuzz/corpus from earlier runs. A crash or a broken property stops
+# corpus kept in build-fuzz/corpus from earlier runs; fuzz/NAME.dict and fuzz/NAME.options
+# (libFuzzer flags, one a line) go with their target. A crash or a broken property stops
 # the target; its input is kept in build-fuzz/findings and the script fails.
 #
 # usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (default 15 s, every target)
@@ -30,6 +31,8 @@ for t in "${targets[@]}"; do
     args=(-max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048
           -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t-")
     [ -f "fuzz/$t.dict" ] && args+=(-dict="fuzz/$t.dict")
+    # Options of one target, one a line (later ones win over the ones above).
+    [ -f "fuzz/$t.options" ] && mapfile -t -O "${#args[@]}" args <"fuzz/$t.options"
     seeds=()
     [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
     echo "fuzz: $t for ${seconds} s"

@@ -15,5 +15,10 @@ cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")
 
-# A short budget of every fuzzer (clang's libFuzzer); longer runs: scripts/fuzz.sh SECONDS.
-bash scripts/fuzz.sh 10
+# A short budget of every fuzzer (clang's libFuzzer), about a minute in all; longer runs:
+# scripts/fuzz.sh SECONDS.
+bash scripts/fuzz.sh 10 number_syntax group_file script_reader
+bash scripts/fuzz.sh 25 dialogue
+
+# The benchmarks once briefly, as a smoke: that they run, never how fast.
+bash scripts/bench.sh --smoke

@@ -45,7 +45,7 @@ private:
     void check(WindowPort::Result r) const {
         if (r == WindowPort::Result::Closed) end_run();
         if (r == WindowPort::Result::Failed)
-            throw ProgramExit{70, std::string("q4: the window failed: ") + port_->failure()};
+            throw ProgramExit{kStatusInternal, std::string("q4: the window failed: ") + port_->failure()};
     }
 
     std::unique_ptr<WindowPort> port_;

@@ -31,7 +31,8 @@ public:
     virtual ~Choices() = default;
     // 0..n-1 (n >= 1).
     virtual unsigned pick(unsigned n) = 0;
-    bool chance(unsigned one_in) { return pick(one_in) == 0; }
+    // The last value, so that a source that only gives 0 never takes the chance.
+    bool chance(unsigned one_in) { return one_in <= 1 || pick(one_in) == one_in - 1; }
 };
 
 class SeededChoices : public Choices {
@@ -45,14 +46,15 @@ private:
     std::mt19937_64 random_;
 };
 
-// A fuzzer's bytes, two at a time; 0 once they are used up.
+// A fuzzer's bytes, one per decision (two where there are more than 256 ways); 0 once
+// they are used up.
 class ByteChoices : public Choices {
 public:
     ByteChoices(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     unsigned pick(unsigned n) override {
         if (n <= 1) return 0;
         unsigned v = 0;
-        for (int i = 0; i < 2 && at_ < size_; ++i) v = v * 256 + data_[at_++];
+        for (int i = 0; i < (n > 256 ? 2 : 1) && at_ < size_; ++i) v = v * 256 + data_[at_++];
         return v % n;
     }
 
