@@ -27,7 +27,7 @@ TEST(RandomStudents, EveryRunEndsSoundly) {
     const auto group_file = testing::trial_group_file(dir.path() / "q-4.dat");
     const std::uint64_t first = env_number("Q4_RANDOM_SEED", 1);
     const std::uint64_t count = env_number("Q4_RANDOM_SEED", 0) ? 1 : env_number("Q4_RANDOM_STUDENTS", 100);
-    int ended_0 = 0, ended_3 = 0;
+    int ended_0 = 0, ended_3 = 0, to_the_end = 0, past_half = 0;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
         testing::SeededChoices choices(seed);
         const testing::TrialOutcome t = testing::random_trial(choices, group_file);
@@ -38,9 +38,13 @@ TEST(RandomStudents, EveryRunEndsSoundly) {
                    << lines;
         }
         (t.status == 0 ? ended_0 : ended_3) += 1;
+        to_the_end += t.depth >= 1.0;
+        past_half += t.depth >= 0.5;
     }
     RecordProperty("ended_with_0", ended_0);
     RecordProperty("ended_with_3", ended_3);
+    RecordProperty("through_the_whole_run", to_the_end);
+    RecordProperty("past_half_of_the_run", past_half);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct TrialOutcome {
     std::string failure;  // empty when the run was sound
     std::string what;     // the variant and the ways of the run, for the report
     std::vector<std::string> typed;
+    double depth = 0;  // the share of the correct run the student went through
 };
 
 // Checks every block as it is flushed.
@@ -82,6 +83,7 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
         out.failure = std::string("exception: ") + e.what();
     }
     out.typed = student.typed();
+    out.depth = student.depth();
     if (!out.failure.empty()) return out;
     if (out.status != 0 && out.status != kStatusScriptEnded)
         out.failure = "ended with status " + std::to_string(out.status);

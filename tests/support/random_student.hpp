@@ -160,6 +160,10 @@ public:
     void tone_off() override { idle(); }
 
     const std::vector<std::string>& typed() const { return typed_; }
+    // How far into the correct run the student got, 0..1.
+    double depth() const {
+        return base_.empty() ? 1.0 : static_cast<double>(at_) / static_cast<double>(base_.size());
+    }
 
 private:
     static constexpr int kIdleLimit = 200000;
