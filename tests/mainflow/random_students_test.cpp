@@ -1,8 +1,8 @@
 // Random students through whole runs of random variants (tests/support/random_student.hpp):
 // every run ends with status 0 or 3, nothing else is thrown, nothing loops without
-// reading, and the protocol is whole lines. Q4_RANDOM_STUDENTS=N runs N of them (a few
-// hundred by default); a failure names its seed, so it can be run again alone with
-// Q4_RANDOM_SEED=S.
+// reading, and the protocol is whole lines. Q4_RANDOM_STUDENTS=N runs N of them (100 by
+// default) and Q4_RANDOM_SEED=S starts at seed S; a failure names its seed, so that
+// Q4_RANDOM_SEED=S alone runs that student again.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ TEST(RandomStudents, EveryRunEndsSoundly) {
     TempDir dir;
     const auto group_file = testing::trial_group_file(dir.path() / "q-4.dat");
     const std::uint64_t first = env_number("Q4_RANDOM_SEED", 1);
-    const std::uint64_t count = env_number("Q4_RANDOM_SEED", 0) ? 1 : env_number("Q4_RANDOM_STUDENTS", 100);
+    // A seed given alone runs that student again; with a count, that many from it on.
+    const std::uint64_t count =
+        env_number("Q4_RANDOM_STUDENTS", env_number("Q4_RANDOM_SEED", 0) ? 1 : 100);
     int ended_0 = 0, ended_3 = 0, to_the_end = 0, past_half = 0;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
         testing::SeededChoices choices(seed);
