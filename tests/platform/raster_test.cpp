@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace q4 {
 namespace {
 
@@ -73,6 +77,74 @@ TEST(Raster, FloodFillStopsAtTheBorderColourOnly) {
     r.set_fill(2);
     r.flood_fill(12, 12, 15);  // filling with the region's own colour terminates
     EXPECT_EQ(count(r, 2), 19 * 9);
+}
+
+// The region a fill must reach, found the plain way: every pixel 4-connected to the seed
+// through pixels that are not of the border colour.
+std::vector<bool> reachable(const Raster& r, int x, int y, int border) {
+    std::vector<bool> in(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), false);
+    if (r.pixel(x, y) == border) return in;
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    in[static_cast<std::size_t>(y * Raster::kWidth + x)] = true;
+    while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        const std::pair<int, int> next[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+        for (const auto& [nx, ny] : next) {
+            if (nx < 0 || ny < 0 || nx >= Raster::kWidth || ny >= Raster::kHeight) continue;
+            const auto i = static_cast<std::size_t>(ny * Raster::kWidth + nx);
+            if (in[i] || r.pixel(nx, ny) == border) continue;
+            in[i] = true;
+            todo.emplace_back(nx, ny);
+        }
+    }
+    return in;
+}
+
+TEST(Raster, FloodFillReachesExactlyTheConnectedRegionFillAfterFill) {
+    // A maze of walls with gaps, a comb whose teeth open downwards only, and pixels of the
+    // fill colour inside that the region runs through; filled 300 times over (the fill's
+    // visit map is reused and renumbered past 255 fills), each time against the region
+    // found the plain way.
+    Raster r;
+    r.set_color(15);
+    r.rectangle(100, 20, 400, 150);
+    for (int x = 120; x < 400; x += 20) r.line(x, 20, x, x % 40 == 0 ? 140 : 60);
+    for (int x = 130; x < 390; x += 20) r.line(x, 100, x + 5, 150);
+    r.line(100, 80, 300, 80);
+    r.put_pixel(105, 85, 3);
+    r.put_pixel(250, 30, 3);
+    for (int n = 0; n < 300; ++n) {
+        const int x = 101 + (n * 37) % 298, y = 21 + (n * 53) % 128;
+        const int colour = n % 2 == 0 ? 3 : 5;
+        const std::vector<bool> want = reachable(r, x, y, 15);
+        const Raster before = r;
+        r.set_fill(colour);
+        r.flood_fill(x, y, 15);
+        for (int py = 0; py < Raster::kHeight; ++py)
+            for (int px = 0; px < Raster::kWidth; ++px) {
+                const bool in = want[static_cast<std::size_t>(py * Raster::kWidth + px)];
+                const int expected = in ? colour : before.pixel(px, py);
+                ASSERT_EQ(r.pixel(px, py), expected)
+                    << "fill " << n << " from (" << x << ", " << y << ") at (" << px << ", " << py
+                    << ")";
+            }
+    }
+}
+
+TEST(Raster, PagesReadAsClearBeforeAnythingIsDrawn) {
+    const Raster r;
+    for (int p = 0; p < Raster::kPages; ++p) {
+        EXPECT_EQ(r.pixel(p, 639, 199), 0);
+        const auto& page = r.page(p);
+        ASSERT_EQ(page.size(), static_cast<std::size_t>(Raster::kWidth * Raster::kHeight));
+        EXPECT_EQ(std::count(page.begin(), page.end(), 0), static_cast<long>(page.size()));
+    }
+    Raster drawn;
+    drawn.set_drawing_page(2);
+    drawn.put_pixel(5, 5, 9);
+    EXPECT_EQ(drawn.pixel(2, 5, 5), 9);
+    EXPECT_EQ(drawn.pixel(1, 5, 5), 0);
 }
 
 TEST(Raster, ArcUsesTheAspectRatioAndGoesCounterClockwise) {
