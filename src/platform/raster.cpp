@@ -1,5 +1,6 @@
 #include "platform/raster.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -79,6 +80,14 @@ void Raster::replace_page(int p, const std::vector<std::uint8_t>& pixels) {
     if (pixels.size() != static_cast<std::size_t>(kWidth * kHeight))
         throw std::invalid_argument("raster page of another size");
     pages_[static_cast<std::size_t>(p)] = pixels;
+}
+
+void Raster::replace_rows(int p, int y, const std::vector<std::uint8_t>& rows) {
+    if (p < 0 || p >= kPages) throw std::out_of_range("raster page outside 0..3");
+    if (y < 0 || rows.size() % kWidth != 0 ||
+        static_cast<std::size_t>(y) * kWidth + rows.size() > static_cast<std::size_t>(kWidth * kHeight))
+        throw std::invalid_argument("raster rows outside the page");
+    std::copy(rows.begin(), rows.end(), pixels(p).begin() + y * kWidth);
 }
 
 void Raster::put_glyph(int p, int x, int y, char32_t c, int fg, int bg) {

@@ -58,6 +58,9 @@ public:
     const std::vector<std::uint8_t>& page(int p) const;
     // Puts back pixels taken earlier with page(p).
     void replace_page(int p, const std::vector<std::uint8_t>& pixels);
+    // Puts back whole rows taken earlier from page(p), from row y down (rows.size() a
+    // multiple of kWidth, ending at the bottom at the latest).
+    void replace_rows(int p, int y, const std::vector<std::uint8_t>& rows);
     // One 8x8 character with an opaque ground, on page p, whatever the drawing state.
     void put_glyph(int p, int x, int y, char32_t c, int fg, int bg);
 
