@@ -28,8 +28,9 @@ private:
     int page_;
     int col_, row_;
     int fg_, bg_;
-    // The picture from the cursor's row to the bottom, all the echo can cover: kept and
-    // put back at every key, so only this band is copied, not the whole page.
+    // The picture under the text rows the echo has covered so far, from the cursor's row
+    // down: kept as the line grows and put back at every key, so a key copies the rows of
+    // the line, not the whole page.
     int band_top_;
     std::vector<std::uint8_t> saved_;
 };

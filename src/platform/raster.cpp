@@ -174,23 +174,23 @@ void Raster::flood_fill(int x, int y, int border) {
     auto& px = pixels(draw_page_);
     if (px[static_cast<std::size_t>(y * kWidth + x)] == border) return;
     // The region is every pixel reachable from the seed without crossing the border
-    // colour; a visited map keeps a fill colour that equals a region colour from looping.
-    // Scanline fill: each run of open pixels is filled at once, and the rows above and
-    // below get one seed per run of open pixels along it, not one per pixel. The map is
-    // kept between fills and marked with the number of the fill, so a fill of a small
-    // cell (the catalogue marks one at every ENTER) costs its own pixels only.
-    if (fill_seen_.empty() || ++fill_number_ == 0) {
-        fill_seen_.assign(px.size(), 0);
-        fill_number_ = 1;
-    }
-    const std::uint8_t mark = fill_number_;
-    auto& seen = fill_seen_;
-    auto open = [&](std::size_t i) { return seen[i] != mark && px[i] != border; };
+    // colour, whatever colours it holds (the fill colour too, so a pixel filled already
+    // must still be told from one of that colour before). Scanline fill: each run of open
+    // pixels is filled at once, and the rows above and below get one seed per run of open
+    // pixels along it. A filled pixel carries a mark bit above the 16 colours while the
+    // fill runs, which is how it is known as visited; the runs are kept to take the bit
+    // off at the end, so the fill costs the region's own pixels only.
+    constexpr std::uint8_t kVisited = 0x80;
+    auto open = [&](std::size_t i) { return px[i] != border && !(px[i] & kVisited); };
     struct Seed {
         int x, y;
     };
+    struct Run {
+        std::size_t from, to;  // indices of the first and past the last pixel
+    };
     std::vector<Seed> stack{{x, y}};
-    const auto fill = static_cast<std::uint8_t>(fill_);
+    std::vector<Run> runs;
+    const auto fill = static_cast<std::uint8_t>(fill_ | kVisited);
     while (!stack.empty()) {
         const Seed s = stack.back();
         stack.pop_back();
@@ -200,10 +200,10 @@ void Raster::flood_fill(int x, int y, int border) {
         while (left > 0 && open(row + static_cast<std::size_t>(left - 1))) --left;
         int right = s.x;
         while (right < kWidth - 1 && open(row + static_cast<std::size_t>(right + 1))) ++right;
-        for (int fx = left; fx <= right; ++fx) {
-            seen[row + static_cast<std::size_t>(fx)] = mark;
-            px[row + static_cast<std::size_t>(fx)] = fill;
-        }
+        const Run run{row + static_cast<std::size_t>(left), row + static_cast<std::size_t>(right) + 1};
+        std::fill(px.begin() + static_cast<std::ptrdiff_t>(run.from),
+                  px.begin() + static_cast<std::ptrdiff_t>(run.to), fill);
+        runs.push_back(run);
         for (const int ny : {s.y - 1, s.y + 1}) {
             if (ny < 0 || ny >= kHeight) continue;
             const std::size_t nrow = static_cast<std::size_t>(ny * kWidth);
@@ -215,6 +215,9 @@ void Raster::flood_fill(int x, int y, int border) {
             }
         }
     }
+    for (const Run& r : runs)
+        std::fill(px.begin() + static_cast<std::ptrdiff_t>(r.from),
+                  px.begin() + static_cast<std::ptrdiff_t>(r.to), static_cast<std::uint8_t>(fill_));
 }
 
 void Raster::arc(int x, int y, int start_deg, int end_deg, int r) {

@@ -80,10 +80,7 @@ private:
     // questions) touches none of their 512 kB. Allocation does not change what a page
     // holds, hence mutable.
     mutable std::array<std::vector<std::uint8_t>, kPages> pages_;
-    // The visit map of flood_fill, pixel by pixel the number of the fill that last saw it
-    // (no pixel's content: a copy of the raster may share or drop it freely).
-    std::vector<std::uint8_t> fill_seen_;
-    std::uint8_t fill_number_ = 0;
+
     int draw_page_ = 0;
     int visible_page_ = 0;
     int color_ = 15;

@@ -118,6 +118,51 @@ TEST(Console, TypingOnTheGraphicsScreenIsDrawnAtTheCursorAndTakenOffAtTheEnd) {
     EXPECT_EQ(r.page(0), picture);
 }
 
+TEST(Console, TypingOnThePictureWrapsToTheNextRowAndLeavesThePictureWhole) {
+    // From column 78 of row 24: "abc" ends row 24, "de" goes on in row 25; Backspace takes
+    // "de" off row 25 again, with the picture under it back.
+    std::vector<Key> keys;
+    for (char32_t ch : std::u32string(U"abcde")) keys.push_back({Key::Kind::Char, ch});
+    for (int i = 0; i < 3; ++i) keys.push_back({Key::Kind::Backspace, 0});
+    keys.push_back({Key::Kind::Enter, 0});
+    RasterWatchingFrontend fe(keys);
+    Console c(fe, nullptr);
+    c.graphics_open();
+    Raster& r = c.raster();
+    r.set_color(12);
+    r.line(0, 187, 639, 187);  // under row 24
+    r.line(0, 197, 639, 197);  // under row 25
+    const std::vector<std::uint8_t> picture = r.page(0);
+    c.text().set_attr(0x1E);
+    c.text().go_to(78, 24);
+    fe.shown.clear();
+    EXPECT_EQ(c.read_line(), "ab");
+
+    Raster glyphs;
+    glyphs.put_glyph(0, 79 * 8, 23 * 8, U'c', 14, 1);
+    glyphs.put_glyph(0, 0, 24 * 8, U'd', 14, 1);
+    auto rows = [](const std::vector<std::uint8_t>& page, int text_row) {
+        return std::vector<std::uint8_t>(page.begin() + (text_row - 1) * 8 * Raster::kWidth,
+                                         page.begin() + text_row * 8 * Raster::kWidth);
+    };
+    auto cell = [](const std::vector<std::uint8_t>& page, int col, int row) {
+        std::vector<std::uint8_t> px;
+        for (int y = (row - 1) * 8; y < row * 8; ++y)
+            for (int x = (col - 1) * 8; x < col * 8; ++x)
+                px.push_back(page[static_cast<std::size_t>(y * Raster::kWidth + x)]);
+        return px;
+    };
+    ASSERT_GE(fe.shown.size(), 9u);
+    const auto& after_e = fe.shown[fe.shown.size() - 5];
+    const auto& after_third_bs = fe.shown[fe.shown.size() - 2];
+    EXPECT_EQ(cell(after_e, 80, 24), cell(glyphs.page(0), 80, 24));
+    EXPECT_EQ(cell(after_e, 1, 25), cell(glyphs.page(0), 1, 25));
+    EXPECT_EQ(rows(after_third_bs, 25), rows(picture, 25));
+    EXPECT_EQ(cell(after_third_bs, 80, 24), cell(picture, 80, 24));
+    EXPECT_EQ(fe.shown.back(), picture);
+    EXPECT_EQ(r.page(0), picture);
+}
+
 TEST(Console, ScriptEndsWithStatusThreeWhenALineIsWantedAndNoneIsLeft) {
     ScriptFrontend fe({"only"});
     Console c(fe, nullptr);
