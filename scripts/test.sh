@@ -17,7 +17,7 @@ cmake --build build-asan -j"$jobs"
 
 # A short budget of every fuzzer (clang's libFuzzer), about a minute in all; longer runs:
 # scripts/fuzz.sh SECONDS.
-bash scripts/fuzz.sh 10 number_syntax group_file script_reader
+bash scripts/fuzz.sh 8 number_syntax group_file script_reader terminal_input
 bash scripts/fuzz.sh 25 dialogue
 
 # The benchmarks once briefly, as a smoke: that they run, never how fast.
