@@ -15,8 +15,8 @@
 
 namespace {
 
-// Written once per process, removed at its end: the trials read it when their student
-// has a group file.
+// Written once per process, removed at its end: the trials read the group file when
+// their student has one, and record into the folder now and then.
 struct GroupFile {
     GroupFile()
         : path(q4::testing::trial_group_file(std::filesystem::temp_directory_path() /
@@ -24,20 +24,22 @@ struct GroupFile {
     ~GroupFile() {
         std::error_code ec;
         std::filesystem::remove(path, ec);
+        std::filesystem::remove_all(record, ec);
     }
     const std::filesystem::path path;
+    const std::filesystem::path record = path.string() + "-record";
 };
 
-const std::filesystem::path& group_file() {
+const GroupFile& files() {
     static const GroupFile file;
-    return file.path;
+    return file;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     q4::testing::ByteChoices choices(data, size);
-    const q4::testing::TrialOutcome t = q4::testing::random_trial(choices, group_file());
+    const q4::testing::TrialOutcome t = q4::testing::random_trial(choices, files().path, files().record);
     if (!t.failure.empty()) {
         std::fprintf(stderr, "%s: %s\nlines typed:\n", t.what.c_str(), t.failure.c_str());
         for (const std::string& l : t.typed) std::fprintf(stderr, "  [%s]\n", l.c_str());

@@ -32,7 +32,7 @@ TEST(RandomStudents, EveryRunEndsSoundly) {
     int ended_0 = 0, ended_3 = 0, to_the_end = 0, past_half = 0;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
         testing::SeededChoices choices(seed);
-        const testing::TrialOutcome t = testing::random_trial(choices, group_file);
+        const testing::TrialOutcome t = testing::random_trial(choices, group_file, dir.path() / "rec");
         if (!t.failure.empty()) {
             std::string lines;
             for (const std::string& l : t.typed) lines += "  [" + l + "]\n";

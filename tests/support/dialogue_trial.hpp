@@ -1,16 +1,19 @@
 #pragma once
 // One random student's whole run, in process, judged: it must end with status 0 or 3
 // (the student's lines ran out), throw nothing else, never loop without reading, and
-// leave a protocol of whole lines in valid UTF-8, every block ending in a line end.
+// leave a protocol of whole lines in valid UTF-8, every block ending in a line end; a run
+// that is recorded must leave a frame for every line read and its end.
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "group/group_file.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
+#include "platform/recorder.hpp"
 #include "support/random_student.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
@@ -44,7 +47,9 @@ inline std::filesystem::path trial_group_file(const std::filesystem::path& where
     return where;
 }
 
-inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_file) {
+// record_dir, when given, is where now and then a run is also recorded (--record).
+inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_file,
+                                 const std::filesystem::path& record_dir = {}) {
     TrialOutcome out;
     const int variant = 1 + static_cast<int>(c.pick(30));
     const StudentVariant v = student_variant(variant);
@@ -60,9 +65,14 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
                (opt.printing ? ", printing" : "") + (opt.group_file ? ", group file" : "") +
                ", one line in " + std::to_string(one_in) + " changed";
 
+    const bool recorded = !record_dir.empty() && c.chance(25);
+    if (recorded) out.what += ", recorded";
+
     const std::vector<std::string> base = run_script(v, plan, opt);
     RandomStudent student(c, base, one_in, static_cast<int>(base.size()) + 150);
-    Console console(student, nullptr);
+    std::optional<Recorder> recorder;
+    if (recorded) recorder.emplace(record_dir);
+    Console console(student, recorder ? &*recorder : nullptr);
     BlockCheckingPrinter printer;
     // Now and then a printer that is off or not on line for a while.
     for (unsigned i = c.pick(4) == 0 ? c.pick(4) : 0; i > 0; --i)
@@ -85,6 +95,26 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
     out.typed = student.typed();
     out.depth = student.depth();
     if (!out.failure.empty()) return out;
+    if (recorder) {
+        const std::string lost = recorder->end(out.status);
+        std::ifstream events(record_dir / "events.txt");
+        std::string line, last;
+        int inputs = 0;
+        while (std::getline(events, line)) {
+            inputs += line.rfind("input ", 0) == 0;
+            last = line;
+        }
+        if (!lost.empty())
+            out.failure = "the recording failed: " + lost;
+        else if (last != "end " + std::to_string(out.status))
+            out.failure = "the recording ends with \"" + last + "\"";
+        // A run whose lines ran out while a line was wanted has its last frame unanswered.
+        else if (inputs != recorder->frames() &&
+                 !(out.status == kStatusScriptEnded && inputs + 1 == recorder->frames()))
+            out.failure = "the recording has " + std::to_string(recorder->frames()) +
+                          " frames for " + std::to_string(inputs) + " lines read";
+        if (!out.failure.empty()) return out;
+    }
     if (out.status != 0 && out.status != kStatusScriptEnded)
         out.failure = "ended with status " + std::to_string(out.status);
     else if (!printer.torn.empty())
