@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/dialogue_trial.hpp"
+#include "support/process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace q4 {
@@ -47,6 +51,42 @@ TEST(RandomStudents, EveryRunEndsSoundly) {
     RecordProperty("ended_with_3", ended_3);
     RecordProperty("through_the_whole_run", to_the_end);
     RecordProperty("past_half_of_the_run", past_half);
+}
+
+std::string file_text(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(RandomStudents, TheProgramItselfEndsAsTheRunInProcessDid) {
+    // The lines of random students as scripts for q4 itself, with a protocol file and a
+    // recording: the same status, the same protocol, and a recording that ends with it.
+    TempDir dir;
+    const auto group_file = testing::trial_group_file(dir.path() / "q-4.dat.trial");
+    int compared = 0;
+    for (std::uint64_t seed = 1; compared < 25; ++seed) {
+        testing::SeededChoices choices(seed);
+        const testing::TrialOutcome t = testing::random_trial(choices, group_file);
+        ASSERT_TRUE(t.failure.empty()) << "seed " << seed << ": " << t.failure;
+        if (!t.scriptable) continue;
+        ++compared;
+        const auto run_dir = dir.path() / ("run" + std::to_string(seed));
+        std::filesystem::create_directories(run_dir);
+        if (t.group_file) std::filesystem::copy_file(group_file, run_dir / "q-4.dat");
+        {
+            std::ofstream script(run_dir / "s.txt", std::ios::binary);
+            for (const std::string& l : t.typed) script << l << '\n';
+        }
+        const int status = testing::run_process(
+            {Q4_BINARY, "--script", "s.txt", "--printer", "p.txt", "--record", "rec"}, run_dir);
+        EXPECT_EQ(status, t.status) << "seed " << seed << " (" << t.what << ")";
+        EXPECT_EQ(file_text(run_dir / "p.txt"), t.protocol) << "seed " << seed << " (" << t.what << ")";
+        const std::string events = file_text(run_dir / "rec/events.txt");
+        EXPECT_TRUE(events.ends_with("end " + std::to_string(status) + "\n"))
+            << "seed " << seed << ": the recording ends " << events.substr(events.size() > 40 ? events.size() - 40 : 0);
+    }
 }
 
 }  // namespace

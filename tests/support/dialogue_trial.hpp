@@ -26,6 +26,11 @@ struct TrialOutcome {
     std::string what;     // the variant and the ways of the run, for the report
     std::vector<std::string> typed;
     double depth = 0;  // the share of the correct run the student went through
+    std::string protocol;
+    bool group_file = false;  // the run had the group file
+    // The typed lines make a script that types the same (no line end inside a line, no
+    // Backspace) and the printer was always ready, as a protocol file is.
+    bool scriptable = true;
 };
 
 // Checks every block as it is flushed.
@@ -77,6 +82,8 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
     // Now and then a printer that is off or not on line for a while.
     for (unsigned i = c.pick(4) == 0 ? c.pick(4) : 0; i > 0; --i)
         printer.statuses.push_back(static_cast<int>(c.pick(3)) - 1);
+    out.scriptable = printer.statuses.empty();
+    out.group_file = opt.group_file;
     Run run(console, printer);
     run.group_file = opt.group_file ? group_file : "/nonexistent/q-4.dat";
     try {
@@ -94,6 +101,10 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
     }
     out.typed = student.typed();
     out.depth = student.depth();
+    out.protocol = printer.written;
+    for (const std::string& l : out.typed)
+        if (l.find_first_of("\r\n") != std::string::npos || l.find("<Backspace>") != std::string::npos)
+            out.scriptable = false;
     if (!out.failure.empty()) return out;
     if (recorder) {
         const std::string lost = recorder->end(out.status);
