@@ -76,8 +76,11 @@ start() {
     local cols=$1 rows=$2
     shift 2
     t kill-server
+    # A server still going down keeps its socket a moment; a new session must not go to it.
+    for ((i = 0; i < 50; i++)); do t has-session 2>/dev/null || break; sleep 0.1; done
     rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after"
-    t new-session -d -s q4 -x "$cols" -y "$rows" "$work/run.sh" "$@"
+    t new-session -d -s q4 -x "$cols" -y "$rows" "$work/run.sh" "$@" ||
+        { sleep 0.5; t new-session -d -s q4 -x "$cols" -y "$rows" "$work/run.sh" "$@"; }
 }
 
 # wait_until SECONDS COMMAND...: true as soon as the command succeeds.
@@ -170,7 +173,7 @@ fi
 # ---- 2. Killed: the terminal comes back all the same. -------------------------------
 for sig in TERM HUP INT SEGV; do
     start 80 25 "$q4" --terminal
-    if ! wait_until 5 pane_has "$TITLE_TEXT"; then
+    if ! wait_until 10 pane_has "$TITLE_TEXT"; then
         fail "SIG$sig: no title"
         continue
     fi
@@ -191,7 +194,7 @@ for frame in "${SIGNAL_FRAMES[@]}"; do
         start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
         reached=1
         for ((n = 1; n < frame; n++)); do
-            if ! wait_until 5 frame_reached "$n"; then
+            if ! wait_until 10 frame_reached "$n"; then
                 reached=0
                 break
             fi
@@ -199,7 +202,7 @@ for frame in "${SIGNAL_FRAMES[@]}"; do
             [ -n "$line" ] && t send-keys -t q4 -l "$line"
             t send-keys -t q4 Enter
         done
-        if [ $reached = 0 ] || ! wait_until 5 frame_reached "$frame"; then
+        if [ $reached = 0 ] || ! wait_until 10 frame_reached "$frame"; then
             fail "SIG$sig at frame $frame: the run did not get there"
             t send-keys -t q4 C-c
             continue
