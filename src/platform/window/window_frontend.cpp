@@ -109,6 +109,9 @@ WindowFrontend::WindowFrontend() {
 }
 
 WindowFrontend::~WindowFrontend() {
+    // At every end, not only when the window was closed: the input method's thread may
+    // have queued an event (and with it a wake-up message) just before.
+    if (!settled_) settle_before_close();
     SDL_StopTextInput();
     if (audio_) SDL_CloseAudioDevice(audio_);
 }
@@ -272,6 +275,7 @@ void WindowFrontend::wait_events(int timeout_ms) {
 // that comes back makes Xlib end the whole process with status 1. So the window is hidden
 // and given time for the message to pass before it is destroyed.
 void WindowFrontend::settle_before_close() {
+    settled_ = true;
     SDL_HideWindow(window_.get());
     for (int i = 0; i < kCloseSettleSteps; ++i) {
         SDL_PumpEvents();

@@ -71,6 +71,7 @@ private:
 
     std::deque<Key> keys_;
     bool closed_ = false;
+    bool settled_ = false;  // hidden and given time before it is destroyed
 
     bool showing_text_ = true;
     TextScreen text_;
