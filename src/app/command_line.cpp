@@ -6,8 +6,8 @@ namespace q4 {
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
-           "[--record DIR]\n"
-           "       q4 --script FILE [--record DIR] [--printer PATH]\n"
+           "[--record DIR] [--practice]\n"
+           "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
            "       q4 --help | --version\n"
            "\n"
            "  --window           run in a window (needs a display)\n"
@@ -16,7 +16,8 @@ std::string usage_text() {
            "  --record DIR       write every screen seen at a line read into DIR\n"
            "  --printer PATH     append the printed protocol to PATH "
            "(default q4-protocol.txt)\n"
-           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n";
+           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
+           "  --practice         a practice run: slips named and mended, no completion code\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
@@ -52,6 +53,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (a == "--printer") {
             cl.printer = value();
             printer_set = true;
+        } else if (a == "--practice") {
+            cl.practice = true;
         } else if (a == "--printer-command") {
             cl.printer_command = value();
         } else {

@@ -108,6 +108,10 @@ WindowFrontend::WindowFrontend() {
     draw(true);
 }
 
+void WindowFrontend::set_title(std::string_view title) {
+    SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
+}
+
 WindowFrontend::~WindowFrontend() {
     SDL_StopTextInput();
     if (audio_) SDL_CloseAudioDevice(audio_);

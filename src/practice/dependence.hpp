@@ -1,0 +1,38 @@
+#pragma once
+// Which of the student's nine equations follows from which: a combination of the rows of
+// his coefficient matrix that vanishes (a vector of its left null space, found by
+// elimination), written as "уравнение 9 = уравнение 3 + 2 · уравнение 5", and the reason
+// when it is a plain one. No dialogue here.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/working_model.hpp"
+
+namespace q4 {
+
+struct Combination {
+    int left = 0;                               // the equation that follows from the others
+    std::vector<std::pair<int, double>> terms;  // (equation, factor), by equation number
+    // left and the equations of the terms, ascending.
+    std::vector<int> equations() const;
+};
+
+// From columns 1..9 of rows 1..9: the combination of the rows that comes nearest to zero
+// (exactly zero for a singular matrix), its last equation written as the sum of the
+// others. None when the rows are clearly independent.
+std::optional<Combination> dependent_combination(const Matrix& a);
+
+// "уравнение 9 = уравнение 3 + 2 · уравнение 5"; factors within 0.001 of an integer are
+// whole, others have three decimals; a factor of 1 is not written.
+std::string combination_text(const Combination& c);
+
+// Why, when it is plain from the declared equations (EquationSystem, EquationTypes, the
+// axes and the moment points): the same equation twice, three moment equations about
+// points on one line, a projection perpendicular to the line through two moment points,
+// or a system's equation as the sum of its parts'. Empty otherwise.
+std::vector<std::string> dependence_reason(const WorkingModel& m, const Combination& c);
+
+}  // namespace q4
