@@ -147,12 +147,24 @@ std::optional<Combination> dependent_combination(const Matrix& a) {
 }
 
 std::string combination_text(const Combination& c) {
-    std::string s = "уравнение " + std::to_string(c.left) + " =";
+    // Thirds and quarters read better as whole numbers with a factor on the left.
+    int k = 1;
+    for (int tried = 1; tried <= 12; ++tried) {
+        bool whole = true;
+        for (const auto& [e, f] : c.terms)
+            whole = whole && std::fabs(f * tried - std::nearbyint(f * tried)) <= 0.001 * tried;
+        if (whole) {
+            k = tried;
+            break;
+        }
+    }
+    std::string s = (k > 1 ? std::to_string(k) + " · " : std::string()) + "уравнение " +
+                    std::to_string(c.left) + " =";
     if (c.terms.empty()) return s + " 0";
     bool first = true;
     for (const auto& [e, f] : c.terms) {
-        s += f < 0 ? (first ? " - " : " - ") : (first ? " " : " + ");
-        const std::string factor = factor_text(f);
+        s += f < 0 ? " - " : (first ? " " : " + ");
+        const std::string factor = factor_text(f * k);
         if (factor != "1") s += factor + " · ";
         s += "уравнение " + std::to_string(e);
         first = false;
@@ -181,9 +193,9 @@ std::vector<std::string> dependence_reason(const WorkingModel& m, const Combinat
             const double cross = (q.xm - p.xm) * (r.ym - p.ym) - (q.ym - p.ym) * (r.xm - p.xm);
             if (std::fabs(cross) <= kSamePoint)
                 return {"Три уравнения моментов для тела " + body + " (" + numbers_text(es) +
-                            ") составлены относительно точек " + name_of_point(m, p) + ", " +
-                            name_of_point(m, q) + " и " + name_of_point(m, r) + ",",
-                        "лежащих на одной прямой: такие уравнения зависимы."};
+                        ") составлены относительно точек " + name_of_point(m, p) + ", " +
+                        name_of_point(m, q) + " и " + name_of_point(m, r) +
+                        ", лежащих на одной прямой: такие уравнения зависимы."};
         }
         if (moments.size() == 2) {
             const EquationFrame &p = fs[moments[0]], &q = fs[moments[1]], &x = fs[projections[0]];
@@ -192,10 +204,10 @@ std::vector<std::string> dependence_reason(const WorkingModel& m, const Combinat
             if (length > kSamePoint &&
                 std::fabs(std::cos(x.theta) * dx + std::sin(x.theta) * dy) <= kParallel * length)
                 return {"Ось проекций уравнения " + std::to_string(es[projections[0]]) +
-                            " перпендикулярна прямой через точки моментов " +
-                            name_of_point(m, p) + " и " + name_of_point(m, q) + " (уравнения " +
-                            numbers_text({es[moments[0]], es[moments[1]]}) + "):",
-                        "такие три уравнения зависимы."};
+                        " перпендикулярна прямой через точки моментов " + name_of_point(m, p) +
+                        " и " + name_of_point(m, q) + " (уравнения " +
+                        numbers_text({es[moments[0]], es[moments[1]]}) +
+                        "): такие три уравнения зависимы."};
         }
     }
     if (!one_system) return sum_of_parts(m, es, fs);

@@ -25,14 +25,15 @@ struct Combination {
 // others. None when the rows are clearly independent.
 std::optional<Combination> dependent_combination(const Matrix& a);
 
-// "уравнение 9 = уравнение 3 + 2 · уравнение 5"; factors within 0.001 of an integer are
-// whole, others have three decimals; a factor of 1 is not written.
+// "уравнение 9 = уравнение 3 + 2 · уравнение 5"; when a factor of 2..12 on the left makes
+// every factor whole, "3 · уравнение 3 = - уравнение 1 + 4 · уравнение 2"; otherwise
+// three decimals. A factor of 1 is not written.
 std::string combination_text(const Combination& c);
 
 // Why, when it is plain from the declared equations (EquationSystem, EquationTypes, the
 // axes and the moment points): the same equation twice, three moment equations about
 // points on one line, a projection perpendicular to the line through two moment points,
-// or a system's equation as the sum of its parts'. Empty otherwise.
+// or a system's equation as the sum of its parts'. Empty otherwise; one sentence each.
 std::vector<std::string> dependence_reason(const WorkingModel& m, const Combination& c);
 
 }  // namespace q4

@@ -45,7 +45,13 @@ std::vector<std::string> wrap_words(const std::string& text, std::size_t width) 
     std::string line;
     std::size_t start = 0;
     while (start <= text.size()) {
+        // A bracket is kept whole: "(0, 4.5)" never breaks after its comma.
         std::size_t end = text.find(' ', start);
+        const std::size_t open = text.find('(', start);
+        if (open < end) {
+            const std::size_t close = text.find(')', open);
+            if (close != std::string::npos) end = text.find(' ', close);
+        }
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
         if (!line.empty() && utf8_length(line) + 1 + utf8_length(word) > width) {

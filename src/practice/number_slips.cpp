@@ -104,19 +104,20 @@ void moment_slips(const WorkingModel& m, const EquationFrame& f, const Acting& a
         s.why = SpuriousWhy::ThroughPoint;
         const double arms[] = {std::fabs(dx), std::fabs(dy), std::hypot(dx, dy)};
         for (ArmTaken arm : {ArmTaken::Dx, ArmTaken::Dy, ArmTaken::Distance}) {
+            // An arm of nothing is the term left out, not another slip.
             const double length = arms[static_cast<int>(arm)];
-            if (through && length <= kTiny) continue;
+            if (length <= kTiny) continue;
             s.arm = arm;
             with_sense(out, s, turning, force * length, a.c);
         }
         // An arm along the axes put into the formula in place of the right one.
         s.kind = SlipKind::Arm;
-        if (!through && std::fabs(a.fy) <= kTiny) {
+        if (!through && std::fabs(a.fy) <= kTiny && std::fabs(dx) > kTiny) {
             s.arm = ArmTaken::Dx;
             s.value = -dx * a.fx + a.c;
             out.push_back(s);
         }
-        if (!through && std::fabs(a.fx) <= kTiny) {
+        if (!through && std::fabs(a.fx) <= kTiny && std::fabs(dy) > kTiny) {
             s.arm = ArmTaken::Dy;
             s.value = dy * a.fy + a.c;
             out.push_back(s);

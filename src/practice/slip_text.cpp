@@ -1,5 +1,6 @@
 #include "practice/slip_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -214,6 +215,9 @@ std::vector<std::vector<Slip>> group_slips(const std::vector<Slip>& slips) {
         }
         if (!placed) groups.push_back({s});
     }
+    // Named always in the same order, whichever was computed first.
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.front().kind < b.front().kind; });
     return groups;
 }
 

@@ -19,7 +19,8 @@ std::string point_name(const WorkingModel& m, int s, double x, double y);
 // A given load: "сила 8 в точке (-9, 2)", "сила 9 в точке C", "пара сил с моментом 10".
 std::string load_name(const WorkingModel& m, const Acting& load);
 
-// Slips that differ only in their details (which arm, which other point) go together.
+// Slips that differ only in their details (which arm, which other point) go together;
+// the groups in the order of SlipKind.
 std::vector<std::vector<Slip>> group_slips(const std::vector<Slip>& slips);
 
 // What the summary calls the diagnosis of column c: the short name of each group joined
