@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,15 @@ struct SlipSetup {
     StudentVariant v;
     DiagramStrategy strategy;
     std::vector<int> chosen;
+    char case_letter;
     WorkingModel m;
     Diagram d;
 
-    SlipSetup(int variant, std::vector<int> systems, DiagramStrategy st = {})
-        : v(student_variant(variant)), strategy(st), chosen(std::move(systems)) {
-        EXPECT_EQ(put_answers(m, v, chosen, 'E', strategy), "");
+    SlipSetup(int variant, std::vector<int> systems, DiagramStrategy st = {}, char c = 'E')
+        : v(student_variant(variant)), strategy(st), chosen(std::move(systems)), case_letter(c) {
+        EXPECT_EQ(put_answers(m, v, chosen, c, strategy), "");
         prepare_unit_actions(m);
-        d = student_diagram(v, 'E', strategy);
+        d = student_diagram(v, c, strategy);
     }
 
     // An equation of projections on an axis at `axis` degrees (the other axis of its
@@ -67,7 +69,7 @@ struct SlipSetup {
     }
     // The student's correct number of column c (1..10).
     double correct(const EquationFrame& f, int c) const {
-        return balance_row(v, d, balance(f), 'E').at(static_cast<std::size_t>(c - 1));
+        return balance_row(v, d, balance(f), case_letter).at(static_cast<std::size_t>(c - 1));
     }
     double about_point(const EquationFrame& f, char letter, int c) const {
         EquationFrame g = about(f.system, letter);
@@ -84,17 +86,21 @@ struct SlipSetup {
         double x = 0, y = 0, angle = 0;
         bool couple = false;
     };
-    Force force_of(int s, int u) const {
+    std::optional<Force> acting(int s, int u) const {
         const StudentSystem& sys = v.system(s);
         for (std::size_t i = 0; i < sys.points.size(); ++i) {
             const StudentPoint& p = sys.points[i];
             const std::vector<Component> parts = components_of(d.at(s, static_cast<int>(i) + 1));
             for (std::size_t j = 0; j < parts.size() && j < p.unknowns.size(); ++j)
-                if (column_of(p.unknowns[j], 'E') == u)
-                    return {p.x, p.y, parts[j].angle, parts[j].couple};
+                if (column_of(p.unknowns[j], case_letter) == u)
+                    return Force{p.x, p.y, parts[j].angle, parts[j].couple};
         }
-        ADD_FAILURE() << "unknown " << u << " not on system " << s;
-        return {};
+        return std::nullopt;
+    }
+    Force force_of(int s, int u) const {
+        const std::optional<Force> f = acting(s, u);
+        if (!f) ADD_FAILURE() << "unknown " << u << " not on system " << s;
+        return f.value_or(Force{});
     }
     // The moment of unit force u with the arm taken as |dx|, |dy| or the distance, in
     // the sense of its correct moment.
