@@ -20,11 +20,15 @@ void announce(Run& run, const std::vector<FaultyPoint>& points) {
     TextScreen& t = run.text();
     const WorkingModel& m = run.model;
     clear_screen(t);
-    const int bottom = 10 + static_cast<int>(points.size()) + 4;
-    open_panel(t, PanelBox{13, 8, 67, bottom, 17, 9}, attr::kQuestion);
+    // Eight points at most by name, so that the panel keeps to the screen.
+    const std::size_t shown = points.size() > 9 ? 8 : points.size();
+    const int lines = static_cast<int>(shown) + (shown < points.size() ? 1 : 0);
+    open_panel(t, PanelBox{13, 6, 67, 6 + lines + 6, 17, 7}, attr::kQuestion);
     write_lines(t, {"Укажите заново реакции в точках, отмеченных",
                     "на схемах красным цветом:"});
-    for (const FaultyPoint& f : points) write_lines(t, {"   точка  " + point_text(m, f)});
+    for (std::size_t i = 0; i < shown; ++i) write_lines(t, {"   точка  " + point_text(m, points[i])});
+    if (shown < points.size())
+        write_lines(t, {"   и еще точек: " + std::to_string(points.size() - shown)});
     t.new_line();
     write_with_key(t, "Нажмите ", "\"ENTER\"");
     run.console.read_line();

@@ -11,7 +11,8 @@
 
 namespace q4 {
 
-// While StepOk or DismemberOk is false: a panel naming the red points, each of them
+// While StepOk or DismemberOk is false: a panel naming the red points (white on cyan
+// from row 6, text from column 17 row 7, at most eight by name), each of them
 // answered again (in the order of the entry; "r" asks the same point again), then the
 // kinds, absent, nested and dismembering checks. Leaving with "n" ends the run. Returns
 // with both flags true.

@@ -64,9 +64,10 @@ TEST(ReactionRedo, TheFaultyPointIsAnsweredAgainAndTheChecksPass) {
     EXPECT_EQ(redo.m().PointPicture.at(1, 1), 6);
     EXPECT_EQ(redo.m().PointColour.at(1, 1), kAnsweredColour);
 
-    const int told = find_frame(redo.r, 17, 9, "Укажите заново реакции в точках, отмеченных");
+    const int told = find_frame(redo.r, 17, 7, "Укажите заново реакции в точках, отмеченных");
     ASSERT_GT(told, 0);
-    EXPECT_TRUE(text_at(redo.r.frame(told), 17, 11, "   точка  A тела AFC", 0x3F));
+    EXPECT_TRUE(text_at(redo.r.frame(told), 17, 9, "   точка  A тела AFC", 0x3F));
+    EXPECT_TRUE(text_at(redo.r.frame(told), 17, 11, "Нажмите ", 0x3F));
     ASSERT_EQ(redo.r.run.practice_record.slips.size(), 1u);
     EXPECT_EQ(redo.r.run.practice_record.slips[0].kind, "реакции не по виду связи");
     EXPECT_EQ(redo.r.run.practice_record.slips[0].place, "случай E, точка A тела AFC");
