@@ -40,7 +40,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${Q4_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-        FILES_MATCHING PATTERN "*.png" PATTERN "*.svg" PATTERN "man" EXCLUDE)
+        FILES_MATCHING PATTERN "*.png" PATTERN "*.svg" PATTERN "man" EXCLUDE PATTERN "tools" EXCLUDE)
 
 # The menu entry starts the window, so it comes only with a q4 that has one.
 if(TARGET q4window)
@@ -76,6 +76,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link are found by dpkg-shlibdeps; lp is only one way to print.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The sheets need a font with the Cyrillic letters, found by fontconfig at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -34,19 +34,6 @@ version=$("$q4" --version)
 [[ $(dpkg-deb -f "$deb" Package) == q4 ]] || fail "package name $(dpkg-deb -f "$deb" Package)"
 [[ "q4 $(dpkg-deb -f "$deb" Version)" == "$version" ]] ||
     fail "package version $(dpkg-deb -f "$deb" Version), but q4 says '$version'"
-# Every library the programs link (their own NEEDED entries), by the Debian package
-# that holds it, as dpkg-shlibdeps names them.
-depends=" $(dpkg-deb -f "$deb" Depends | sed 's/ ([^)]*)//g; s/,/ /g') "
-for binary in "$q4" "$teacher"; do
-    for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        path=$(ldd "$binary" | awk -v so="$soname" '$1 == so {print $3}')
-        [[ -n $path ]] || fail "ldd does not find $soname of $binary"
-        owner=$(dpkg-query -S "$(realpath "$path")" 2>/dev/null || dpkg-query -S "$path") ||
-            fail "no Debian package holds $path"
-        owner=${owner%%:*}
-        [[ $depends == *" $owner "* ]] || fail "Depends lacks $owner (for $soname):$depends"
-    done
-done
 
 # 2. Lintian: no error and no warning (information tags are allowed).
 lintian --fail-on error,warning "$deb" > "$work/lintian.txt" 2>&1 ||
@@ -59,8 +46,25 @@ for f in usr/bin/q4 usr/bin/q4-teacher usr/share/man/man1/q4.1.gz usr/share/man/
          usr/share/doc/q4/copyright usr/share/doc/q4/changelog.gz usr/share/doc/q4/README.md; do
     [[ -f $root/$f ]] || fail "the package has no $f"
 done
+# Every library a program or module of the package links (its own NEEDED entries), by
+# the Debian package that holds it, as dpkg-shlibdeps names them.
+depends=" $(dpkg-deb -f "$deb" Depends | sed 's/ ([^)]*)//g; s/,/ /g') "
+elves=$(find "$root" -type f -exec file {} + | awk -F: '/ ELF /{print $1}')
+[[ -n $elves ]] || fail "no program in the package"
+for elf in $elves; do
+    for soname in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(ldd "$elf" | awk -v so="$soname" '$1 == so {print $3}')
+        [[ -n $path ]] || fail "ldd does not find $soname of ${elf#"$root"/}"
+        owner=$(dpkg-query -S "$(realpath "$path")" 2>/dev/null || dpkg-query -S "$path") ||
+            fail "no Debian package holds $path"
+        owner=${owner%%:*}
+        [[ $depends == *" $owner "* ]] || fail "Depends lacks $owner (for $soname of ${elf#"$root"/}):$depends"
+    done
+done
+
 # The menu entry starts the window, so it comes exactly when q4 has one.
-if env DISPLAY=:none "$q4" --window </dev/null 2>&1 >/dev/null | grep -q "built without SDL2"; then
+no_window=$(env DISPLAY=:none "$q4" --window </dev/null 2>&1 >/dev/null || true)
+if grep -q "built without SDL2" <<<"$no_window"; then
     [[ ! -e $root/usr/share/applications/q4.desktop ]] || fail "a menu entry for a q4 without a window"
 else
     desktop=$root/usr/share/applications/q4.desktop
@@ -72,12 +76,28 @@ else
     done
 fi
 
+# Where the window is a module of its own, it goes where q4 looks for it, and the
+# unpacked q4 loads it when asked for the window (here without a display, so it ends
+# with 101 and says why).
+if [[ -f $build/q4-window.so ]]; then
+    [[ -f $root/usr/lib/q4/q4-window.so ]] || fail "the package has no usr/lib/q4/q4-window.so"
+    set +e
+    window=$(LD_DEBUG=libs env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/q4" --window 2>&1 </dev/null)
+    status=$?
+    set -e
+    [[ $status == 101 ]] && grep -q "calling init: .*/usr/lib/q4/q4-window.so" <<<"$window" ||
+        fail "unpacked q4 --window: status $status, $(grep -E 'q4-window|q4:' <<<"$window" | head -3)"
+fi
+
 # 4. The unpacked programs run.
 [[ $("$root/usr/bin/q4" --version) == "$version" ]] || fail "unpacked q4 --version"
 answers=$("$root/usr/bin/q4-teacher" answers --variant 1)
 [[ $answers == "$("$teacher" answers --variant 1)" ]] || fail "unpacked answers: $answers"
 read -r _ re rf works < <(sed -n 2p <<<"$answers")
 [[ $works == [EF] ]] || fail "answers --variant 1: $answers"
+"$root/usr/bin/q4-teacher" sheet --variant 1 --out "$work/sheet.svg" > /dev/null ||
+    fail "unpacked q4-teacher cannot draw a sheet"
+grep -q '<svg' "$work/sheet.svg" || fail "the sheet is no SVG"
 
 # A whole run of variant 1 by a correct student, group 1 of a group file, printing on.
 mkdir "$work/run"

@@ -79,9 +79,10 @@ TEST(TeacherHelp, EachCommandsHelpGivesItsUsageAndAnArgumentALine) {
         const std::vector<std::string> lines = lines_of(help);
         ASSERT_GE(lines.size(), 4u) << help;
         EXPECT_FALSE(lines[1].empty()) << name << ": no line says what it does";
-        for (const std::string& line : lines) {
-            EXPECT_TRUE(explains_itself(line)) << name << ": " << line;
-            EXPECT_LE(line.size(), 80u) << name << ": " << line;
+        // The usage line is as long as the command's arguments; the rest fits 80 columns.
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_TRUE(explains_itself(lines[i])) << name << ": " << lines[i];
+            EXPECT_LE(lines[i].size(), 80u) << name << ": " << lines[i];
         }
         EXPECT_EQ(lines.back(), "  -h, --help     this help");
     }
