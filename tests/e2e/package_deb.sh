@@ -53,7 +53,9 @@ elves=$(find "$root" -type f -exec file {} + | awk -F: '/ ELF /{print $1}')
 [[ -n $elves ]] || fail "no program in the package"
 for elf in $elves; do
     for soname in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        path=$(ldd "$elf" | awk -v so="$soname" '$1 == so {print $3}')
+        # "libx.so.1 => /path (address)", or "/path/ld-linux.so.2 (address)" for the loader.
+        path=$(ldd "$elf" | awk -v so="$soname" '$1 == so {print $3; exit}
+                                                 $1 ~ "/" so "$" {print $1; exit}')
         [[ -n $path ]] || fail "ldd does not find $soname of ${elf#"$root"/}"
         owner=$(dpkg-query -S "$(realpath "$path")" 2>/dev/null || dpkg-query -S "$path") ||
             fail "no Debian package holds $path"
