@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpng-dev libcairo2-dev
-          libsdl2-dev tmux xvfb xauth imagemagick xdotool x11-utils python3)
+          libfontconfig-dev fonts-dejavu-core poppler-utils
+          libsdl2-dev tmux xvfb xauth imagemagick xdotool x11-utils python3
+          dpkg-dev file man-db groff-base lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
