@@ -1,8 +1,8 @@
 #pragma once
 // Which of the student's nine equations follows from which: a combination of the rows of
 // his coefficient matrix that vanishes (a vector of its left null space, found by
-// elimination), written as "уравнение 9 = уравнение 3 + 2 · уравнение 5", and the reason
-// when it is a plain one. No dialogue here.
+// elimination), written as "уравнение 9 = уравнение 3 + 2 · уравнение 5". No dialogue
+// here.
 
 #include <optional>
 #include <string>
@@ -29,11 +29,5 @@ std::optional<Combination> dependent_combination(const Matrix& a);
 // every factor whole, "3 · уравнение 3 = - уравнение 1 + 4 · уравнение 2"; otherwise
 // three decimals. A factor of 1 is not written.
 std::string combination_text(const Combination& c);
-
-// Why, when it is plain from the declared equations (EquationSystem, EquationTypes, the
-// axes and the moment points): the same equation twice, three moment equations about
-// points on one line, a projection perpendicular to the line through two moment points,
-// or a system's equation as the sum of its parts'. Empty otherwise; one sentence each.
-std::vector<std::string> dependence_reason(const WorkingModel& m, const Combination& c);
 
 }  // namespace q4

@@ -11,7 +11,7 @@
 #include "equations/equation_step.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
-#include "practice/dependence.hpp"
+#include "practice/dependence_reason.hpp"
 #include "practice/number_hint.hpp"
 #include "printer/print_output.hpp"
 #include "solution/equation_line.hpp"

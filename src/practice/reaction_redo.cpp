@@ -26,7 +26,8 @@ void announce(Run& run, const std::vector<FaultyPoint>& points) {
     open_panel(t, PanelBox{13, 6, 67, 6 + lines + 6, 17, 7}, attr::kQuestion);
     write_lines(t, {"Укажите заново реакции в точках, отмеченных",
                     "на схемах красным цветом:"});
-    for (std::size_t i = 0; i < shown; ++i) write_lines(t, {"   точка  " + point_text(m, points[i])});
+    for (std::size_t i = 0; i < shown; ++i)
+        write_lines(t, {"   точка  " + point_text(m, points[i])});
     if (shown < points.size())
         write_lines(t, {"   и еще точек: " + std::to_string(points.size() - shown)});
     t.new_line();
@@ -89,7 +90,8 @@ void note_reaction_slip(Run& run, const ReactionError& error) {
         kind = "лишняя реакция";
     else if (says(1, "нет соответствия"))
         kind = "реакции тела и системы тел";
-    std::string place = std::string("случай ") + m.CaseLetter + ", точка " + point_text(m, error.first);
+    std::string place =
+        std::string("случай ") + m.CaseLetter + ", точка " + point_text(m, error.first);
     if (error.second) place += " и " + point_text(m, *error.second);
     run.practice_record.slips.push_back({kind, place});
 }

@@ -1,4 +1,4 @@
-#include "practice/dependence.hpp"
+#include "practice/dependence_reason.hpp"
 
 #include <gtest/gtest.h>
 
