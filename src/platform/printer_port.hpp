@@ -6,6 +6,10 @@
 
 namespace q4 {
 
+// Where the printed protocol ends up: on a printer or in a file (the desktop), or in the
+// web page, from which the student saves it; the dialogue tells him which.
+enum class ProtocolPlace { Printer, Page };
+
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
@@ -14,6 +18,7 @@ public:
     virtual void write(std::string_view utf8) = 0;
     // Called after every block of lines, so that a killed run loses no printed line.
     virtual void flush() = 0;
+    virtual ProtocolPlace place() const { return ProtocolPlace::Printer; }
 };
 
 }  // namespace q4
