@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpng-dev libcairo2-dev
-          libsdl2-dev tmux xvfb xauth imagemagick xdotool x11-utils python3)
+          libsdl2-dev tmux xvfb xauth imagemagick xdotool x11-utils python3
+          emscripten nodejs chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

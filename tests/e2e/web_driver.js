@@ -22,7 +22,7 @@ const browser = process.env.CHROMIUM || 'chromium';
 const flags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--remote-debugging-pipe',
   '--user-data-dir=' + (process.env.Q4_PROFILE || fs.mkdtempSync('/tmp/q4-chromium-')),
-  '--allow-file-access-from-files', '--autoplay-policy=no-user-gesture-required'];
+  '--autoplay-policy=no-user-gesture-required'];
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 if (process.env.Q4_CHROMIUM_FLAGS) flags.push(...process.env.Q4_CHROMIUM_FLAGS.split(' '));
 flags.push('about:blank');
@@ -89,6 +89,7 @@ const STATE = `(() => {
     events: $('q4-events').textContent,
     lastFrame: { name: $('q4-last-frame').dataset.name || '', text: $('q4-last-frame').textContent,
                  attrs: $('q4-last-frame').dataset.attrs || '' },
+    protocol: Q4Page.protocolText(),
     saveEnabled: !$('q4-save').disabled, saveLabel: $('q4-save').textContent,
     focus: document.activeElement ? document.activeElement.id : '',
     canvas: { width: c.width, height: c.height },

@@ -392,6 +392,7 @@ var Q4Page = (function () {
     toneOn: toneOn,
     toneOff: toneOff,
     protocol: protocol,
+    protocolText: function () { return protocolText; },
     script: function () { return scriptText; },
     ended: ended,
     start: start,
