@@ -1,6 +1,7 @@
 #include "app/frontend_choice.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "platform/script_frontend.hpp"
@@ -32,7 +33,11 @@ std::unique_ptr<Frontend> make_window() {
 std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
     switch (cl.frontend) {
         case FrontendChoice::Script:
-            return std::make_unique<ScriptFrontend>(ScriptFrontend::read_script(cl.script));
+            try {
+                return std::make_unique<ScriptFrontend>(ScriptFrontend::read_script(cl.script));
+            } catch (const std::runtime_error& e) {
+                throw std::invalid_argument(e.what());  // a bad --script is the user's error
+            }
         case FrontendChoice::Window:
             return make_window();
         case FrontendChoice::Terminal:

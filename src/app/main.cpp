@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,29 @@
 #include "platform/console.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/recorder.hpp"
+#include "platform/standard_output.hpp"
 
 namespace {
+
+// Part of the protocol or the recording lost turns any end into 74, except a fault of the
+// program itself, which keeps its own status.
+void note_loss(const std::string& loss, int& status, std::string& messages) {
+    if (loss.empty()) return;
+    if (status != q4::kStatusInternal) status = q4::kStatusLost;
+    messages += loss + "\n";
+}
 
 int run_program(const q4::CommandLine& cl) {
     // The record folder first: a folder that cannot be made is reported before the
     // terminal is taken over.
     std::optional<q4::Recorder> recorder;
-    if (!cl.record.empty()) recorder.emplace(cl.record);
+    if (!cl.record.empty()) {
+        try {
+            recorder.emplace(cl.record);
+        } catch (const std::runtime_error& e) {
+            throw std::invalid_argument(std::string("--record: ") + e.what());
+        }
+    }
     std::unique_ptr<q4::PrinterPort> printer = q4::make_printer(cl);
     std::unique_ptr<q4::Frontend> frontend;
     try {
@@ -30,28 +46,31 @@ int run_program(const q4::CommandLine& cl) {
         std::cerr << "q4: " << e.what() << "\n";
         if (recorder) recorder->end(101);
         return 101;
+    } catch (const std::invalid_argument&) {
+        if (recorder) recorder->end(q4::kStatusBadArgument);
+        throw;
     }
 
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, *printer);
     int status = 0;
-    std::string message;
+    std::string messages;
     try {
         q4::run_main_flow(run);
     } catch (const q4::ProgramExit& e) {
         status = e.status;
-        message = e.message;
+        if (!e.message.empty()) messages = e.message + "\n";
     } catch (const std::exception& e) {
         // A fault of the program itself: the screen, the terminal, the protocol and the
         // recording are still closed properly before it is reported.
-        status = 70;
-        message = std::string("q4: internal error: ") + e.what();
+        status = q4::kStatusInternal;
+        messages = std::string("q4: internal error: ") + e.what() + "\n";
     }
     q4::reset_screen(console);
-    printer->flush();
-    if (recorder) recorder->end(status);
+    note_loss(printer->finish(), status, messages);
+    if (recorder) note_loss(recorder->end(status), status, messages);
     frontend.reset();  // restores the terminal before anything is written to it
-    if (!message.empty()) std::cerr << message << "\n";
+    std::cerr << messages;
     return status;
 }
 
@@ -64,20 +83,24 @@ int main(int argc, char** argv) {
         cl = q4::parse_command_line(args);
     } catch (const std::invalid_argument& e) {
         std::cerr << "q4: " << e.what() << "\n" << q4::usage_text();
-        return 2;
+        return q4::kStatusBadArgument;
     }
     if (cl.help) {
         std::cout << q4::usage_text();
-        return 0;
+        return q4::close_standard_output("q4", 0);
     }
     if (cl.version) {
         std::cout << "q4 " << Q4_VERSION << "\n";
-        return 0;
+        return q4::close_standard_output("q4", 0);
     }
     try {
         return run_program(cl);
+    } catch (const std::invalid_argument& e) {
+        // A --record folder that cannot be made or a --script that cannot be read.
+        std::cerr << "q4: " << e.what() << "\n";
+        return q4::kStatusBadArgument;
     } catch (const std::exception& e) {
         std::cerr << "q4: " << e.what() << "\n";
-        return 70;
+        return q4::kStatusInternal;
     }
 }

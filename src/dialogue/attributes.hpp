@@ -12,6 +12,7 @@ inline constexpr std::uint8_t kQuestion = 0x3F;   // white on cyan: question pan
 inline constexpr std::uint8_t kError = 0x4E;      // yellow on red: error panels
 inline constexpr std::uint8_t kMarked = 0x4F;     // white on red: a letter singled out
 inline constexpr std::uint8_t kEnterBar = 0x5F;   // white on magenta
+inline constexpr std::uint8_t kOnMagenta = 0x5E;  // yellow on magenta: a number singled out
 inline constexpr std::uint8_t kExitField = 0x6F;  // white on brown
 inline constexpr std::uint8_t kHelpTitle = 0x74;  // red on light grey: help panels
 inline constexpr std::uint8_t kHelpBody = 0x71;   // blue on light grey

@@ -1,14 +1,15 @@
 // The frame files' PNG through libpng. The web build has no libpng and writes the same
 // picture with a small writer of its own (platform/web/stored_png.cpp).
-#include "platform/recorder.hpp"
-
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/palette.hpp"
+#include "platform/recorder.hpp"
 
 namespace q4 {
 
@@ -16,16 +17,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string cannot_write(const fs::path& file, int error) {
+    return "cannot write " + file.string() + ": " + std::generic_category().message(error);
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// libpng's own handlers would print on standard error, over the student's screen.
+[[noreturn]] void png_failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_warned(png_structp, png_const_charp) {}
 
 }  // namespace
 
 void write_page_png(const Raster& raster, int page, const fs::path& file) {
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.string().c_str(), "wb"));
-    if (!f) throw std::runtime_error("cannot write " + file.string());
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!f) throw std::runtime_error(cannot_write(file, errno));
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_failed, png_warned);
     if (!png) throw std::runtime_error("libpng: out of memory");
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -35,9 +45,11 @@ void write_page_png(const Raster& raster, int page, const fs::path& file) {
     // libpng reports errors by longjmp; nothing with a destructor lives between here and
     // the end of the writing below.
     if (setjmp(png_jmpbuf(png))) {
+        const int e = errno;
         png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("cannot write " + file.string());
+        throw std::runtime_error(cannot_write(file, e != 0 ? e : EIO));
     }
+    errno = 0;
     png_init_io(png, f.get());
     png_set_IHDR(png, info, Raster::kWidth, Raster::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -59,6 +71,10 @@ void write_page_png(const Raster& raster, int page, const fs::path& file) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    // The last of the picture leaves the stdio buffer only here.
+    if (std::fflush(f.get()) != 0 || std::ferror(f.get()))
+        throw std::runtime_error(cannot_write(file, errno != 0 ? errno : EIO));
+    if (std::fclose(f.release()) != 0) throw std::runtime_error(cannot_write(file, errno));
 }
 
 }  // namespace q4

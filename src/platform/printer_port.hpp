@@ -1,7 +1,9 @@
 #pragma once
 // Where the protocol goes: a file or a printer command behind the same small interface
-// that the parallel port used to offer.
+// that the parallel port used to offer, with the checks a block of the protocol needs to
+// reach it whole or be written again.
 
+#include <string>
 #include <string_view>
 
 namespace q4 {
@@ -18,6 +20,25 @@ public:
     virtual void write(std::string_view utf8) = 0;
     // Called after every block of lines, so that a killed run loses no printed line.
     virtual void flush() = 0;
+
+    // One block is written between begin_block and the check of fault(). begin_block
+    // marks where the block starts and forgets the fault of the block before.
+    virtual void begin_block() {}
+    // 0 while begin_block, every write and the flush of the block went through; otherwise
+    // the errno of the first that failed.
+    virtual int fault() const { return 0; }
+    // After a fault: takes back whatever part of the block got through, so that the block
+    // can be written again whole. When it cannot, the next begin_block tries again and
+    // fails with the reason.
+    virtual void cut_block() {}
+
+    // Once, when the run is over: the last check of everything the channel was given.
+    // Empty, or a message for standard error that names what may not have been printed.
+    virtual std::string finish() {
+        flush();
+        return {};
+    }
+
     virtual ProtocolPlace place() const { return ProtocolPlace::Printer; }
 };
 

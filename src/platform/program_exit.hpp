@@ -3,8 +3,15 @@
 // resets the screen, restores the terminal and flushes the protocol.
 
 #include <string>
+#include <utility>
 
 namespace q4 {
+
+// The exit statuses of q4 that are not the ordinary 0; the README lists them all.
+inline constexpr int kStatusBadArgument = 2;  // the command line, a --script or --record
+inline constexpr int kStatusScriptEnded = 3;
+inline constexpr int kStatusInternal = 70;  // a fault of the program itself
+inline constexpr int kStatusLost = 74;      // part of the protocol or the recording is lost
 
 struct ProgramExit {
     int status = 0;
@@ -13,5 +20,9 @@ struct ProgramExit {
 
 // The ordinary end of a run, from wherever it happens.
 [[noreturn]] inline void end_run(int status = 0) { throw ProgramExit{status, {}}; }
+// An end the student is told about on standard error once the terminal is his again.
+[[noreturn]] inline void end_run(int status, std::string message) {
+    throw ProgramExit{status, std::move(message)};
+}
 
 }  // namespace q4

@@ -1,21 +1,39 @@
 #include "platform/recorder.hpp"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <regex>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/program_exit.hpp"
 
 namespace q4 {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string reason(int error) { return std::generic_category().message(error); }
+
+std::string cannot_write(const fs::path& file, int error) {
+    return "cannot write " + file.string() + ": " + reason(error);
+}
+
+}  // namespace
+
 Recorder::Recorder(fs::path dir) : dir_(std::move(dir)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    if (!fs::is_directory(dir_))
-        throw std::runtime_error("cannot create the record folder " + dir_.string());
+    std::error_code is_dir_ec;
+    if (!fs::is_directory(dir_, is_dir_ec))
+        throw std::runtime_error("cannot create the record folder " + dir_.string() + ": " +
+                                 (ec ? ec.message() : "it is not a folder"));
     remove_old_recording();
-    events_.open(dir_ / "events.txt", std::ios::trunc);
-    if (!events_) throw std::runtime_error("cannot write " + (dir_ / "events.txt").string());
+    if (const int e = events_.open(dir_ / "events.txt", O_WRONLY | O_CREAT | O_TRUNC))
+        throw std::runtime_error(cannot_write(dir_ / "events.txt", e));
 }
 
 void Recorder::remove_old_recording() {
@@ -36,28 +54,50 @@ std::string Recorder::next_name() {
     return buf;
 }
 
-void Recorder::event(const std::string& line) {
-    events_ << line << '\n';
-    events_.flush();
+void Recorder::fail(const std::string& what, const std::string& frame) {
+    failed_ = true;
+    // Frame files without their line in events.txt must not pass for a frame.
+    std::error_code ec;
+    if (!frame.empty())
+        for (const char* ext : {".txt", ".attr", ".png"}) {
+            const fs::path file = dir_ / (frame + ext);
+            if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
+        }
+    end_run(kStatusLost, "q4: the recording stopped: " + what);
+}
+
+int Recorder::append_event(const std::string& line) {
+    const off_t before = events_.size();
+    const int e = events_.write_all(line + "\n");
+    // Half a line would run into the `end` line written after it.
+    if (e != 0 && events_.regular() && before >= 0) events_.truncate(before);
+    return e;
+}
+
+void Recorder::event(const std::string& line, const std::string& frame) {
+    if (failed_) return;
+    if (const int e = append_event(line)) fail(cannot_write(dir_ / "events.txt", e), frame);
 }
 
 void Recorder::text_frame(const TextScreen& screen) {
+    if (failed_) return;
     const std::string name = next_name();
-    {
-        std::ofstream t(dir_ / (name + ".txt"), std::ios::binary);
-        t << screen.text();
-    }
-    {
-        std::ofstream a(dir_ / (name + ".attr"), std::ios::binary);
-        a << attr_dump(screen);
-    }
-    event("frame " + name + " text");
+    const fs::path txt = dir_ / (name + ".txt");
+    const fs::path attr = dir_ / (name + ".attr");
+    if (const int e = write_whole_file(txt, screen.text())) fail(cannot_write(txt, e), name);
+    if (const int e = write_whole_file(attr, attr_dump(screen))) fail(cannot_write(attr, e), name);
+    event("frame " + name + " text", name);
 }
 
 void Recorder::graphics_frame(const Raster& raster) {
+    if (failed_) return;
     const std::string name = next_name();
-    write_page_png(raster, raster.visible_page(), dir_ / (name + ".png"));
-    event("frame " + name + " graphics");
+    try {
+        write_page_png(raster, raster.visible_page(), dir_ / (name + ".png"));
+    } catch (const std::runtime_error& e) {
+        fail(e.what(), name);
+    }
+    event("frame " + name + " graphics", name);
 }
 
 void Recorder::input(const std::string& line) { event("input " + line); }
@@ -66,7 +106,14 @@ void Recorder::beep(int hz, int ms) {
     event("beep " + std::to_string(hz) + " " + std::to_string(ms));
 }
 
-void Recorder::end(int status) { event("end " + std::to_string(status)); }
+std::string Recorder::end(int status) {
+    if (ended_) return {};
+    ended_ = true;
+    const int e = append_event("end " + std::to_string(failed_ ? kStatusLost : status));
+    if (e == 0 || failed_) return {};  // a failure before has been reported already
+    failed_ = true;
+    return "q4: the recording is not complete: " + cannot_write(dir_ / "events.txt", e);
+}
 
 std::string attr_dump(const TextScreen& screen) {
     static constexpr char kHex[] = "0123456789abcdef";

@@ -11,7 +11,7 @@ namespace q4 {
 
 namespace {
 
-ProgramExit script_ended() { return ProgramExit{3, "q4: script ended"}; }
+ProgramExit script_ended() { return ProgramExit{kStatusScriptEnded, "q4: script ended"}; }
 
 }  // namespace
 

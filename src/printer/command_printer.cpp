@@ -1,17 +1,48 @@
 #include "printer/command_printer.hpp"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <sstream>
+
+#include "printer/block_name.hpp"
 
 extern char** environ;
 
 namespace q4 {
+
+namespace {
+
+// A command that reads more slowly than this is not waited for at a block; what it has
+// not read yet is checked again at the next block and at the end.
+constexpr int kTakeWaitMs = 3000;
+constexpr int kPollMs = 10;
+
+bool hung_up(int fd) {
+    pollfd p{fd, 0, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+void wait_for(pid_t pid, int& st) {
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+}
+
+std::string how_it_ended(int st) {
+    if (WIFEXITED(st)) return "ended with status " + std::to_string(WEXITSTATUS(st));
+    if (WIFSIGNALED(st)) return "was killed by signal " + std::to_string(WTERMSIG(st));
+    return "ended";
+}
+
+}  // namespace
 
 std::vector<std::string> split_command(const std::string& command) {
     std::istringstream in(command);
@@ -23,22 +54,23 @@ std::vector<std::string> split_command(const std::string& command) {
 
 CommandPrinter::CommandPrinter(const std::string& command) : argv_(split_command(command)) {}
 
-CommandPrinter::~CommandPrinter() { stop(); }
+CommandPrinter::~CommandPrinter() { drop_run(false); }
 
-bool CommandPrinter::running() {
+bool CommandPrinter::alive() {
     if (pid_ < 0) return false;
     int st = 0;
-    if (waitpid(pid_, &st, WNOHANG) == 0) return fd_ >= 0;
-    pid_ = -1;  // reaped (or gone): a later block starts the command again
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+    const pid_t r = waitpid(pid_, &st, WNOHANG);
+    if (r == 0 && !hung_up(fd_)) return true;
+    if (r != 0) pid_ = -1;  // reaped (or gone)
+    drop_run(true);         // one that closed its input but lingers can print nothing more
     return false;
 }
 
 bool CommandPrinter::start() {
     if (argv_.empty()) return false;
     // A socket rather than a pipe: a command that quits early then costs a failed send
-    // with MSG_NOSIGNAL instead of a SIGPIPE that would end the whole run.
+    // with MSG_NOSIGNAL instead of a SIGPIPE that would end the whole run, and the queue
+    // of what it has not read yet can be measured.
     int sv[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return false;
     shutdown(sv[0], SHUT_RD);
@@ -62,36 +94,123 @@ bool CommandPrinter::start() {
     }
     pid_ = pid;
     fd_ = sv[0];
+    fed_ = false;
     return true;
 }
 
-void CommandPrinter::stop() {
+int CommandPrinter::drop_run(bool stop_it) {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    int st = 0;
     if (pid_ > 0) {
-        int st = 0;
-        while (waitpid(pid_, &st, 0) < 0 && errno == EINTR) {
-        }
+        if (stop_it) kill(pid_, SIGTERM);
+        wait_for(pid_, st);
     }
     pid_ = -1;
+    fed_ = false;
+    owed_ = !given_.empty();
+    return st;
 }
 
-int CommandPrinter::status() { return running() || start() ? 1 : -1; }
+int CommandPrinter::status() { return alive() || start() ? 1 : -1; }
 
-void CommandPrinter::write(std::string_view utf8) {
-    if (!running() && !start()) return;
-    const char* p = utf8.data();
-    std::size_t left = utf8.size();
-    while (left > 0) {
-        const ssize_t n = send(fd_, p, left, MSG_NOSIGNAL);
+int CommandPrinter::send(std::string_view bytes) {
+    if (fd_ < 0) return EPIPE;
+    fed_ = true;
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            running();  // the command has gone; reap it
+        if (n < 0) return errno;
+        if (n == 0) return EPIPE;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+bool CommandPrinter::taken() {
+    if (fd_ < 0) return false;
+    for (int waited = 0;; waited += kPollMs) {
+        int queued = 0;
+        const bool measured = ioctl(fd_, SIOCOUTQ, &queued) == 0;
+        // Asked after the queue: a command that ends shows its end here before the input
+        // it never read is dropped from the queue.
+        if (hung_up(fd_)) return false;
+        if (!measured || queued == 0 || waited >= kTakeWaitMs) return true;
+        pollfd p{fd_, 0, 0};
+        poll(&p, 1, kPollMs);  // returns at once when the command ends
+    }
+}
+
+void CommandPrinter::begin_block() {
+    fault_ = 0;
+    starts_.push_back(given_.size());
+    if (!alive() && !start()) {
+        fault_ = ENOENT;
+        return;
+    }
+    if (owed_) {
+        // The run before ended early: the student hears of it first, then the new run
+        // gets everything the old one had.
+        if (!told_) {
+            told_ = true;
+            fault_ = EPIPE;
             return;
         }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+        if ((fault_ = send(given_)) != 0) return;
+        owed_ = false;
+        told_ = false;
     }
+}
+
+void CommandPrinter::write(std::string_view utf8) {
+    if (fault_ != 0) return;
+    given_ += utf8;
+    fault_ = send(utf8);
+}
+
+void CommandPrinter::flush() {
+    if (fault_ == 0 && !taken()) fault_ = EPIPE;
+}
+
+void CommandPrinter::cut_block() {
+    if (starts_.empty()) return;
+    given_.resize(starts_.back());
+    starts_.pop_back();
+    // A live run would print the part it got: it is stopped, and the next run gets the
+    // protocol whole. A fresh run that got nothing yet can stay.
+    if (pid_ > 0 && fed_) drop_run(true);
+    told_ = owed_;  // the fault panel is what tells him
+}
+
+std::string CommandPrinter::lost_blocks(const std::string& why) const {
+    std::string names;
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : given_.size();
+        names += (i > 0 ? ", " : "") + block_name(std::string_view(given_).substr(
+                                           starts_[i], end - starts_[i]));
+    }
+    std::string command;
+    for (const std::string& word : argv_) command += (command.empty() ? "" : " ") + word;
+    return "q4: the printing command \"" + command + "\" " + why +
+           "; these blocks of the protocol may not have been printed: " + names;
+}
+
+std::string CommandPrinter::finish() {
+    std::string why;
+    // Its input ends only once it has read all of it; an end before that is an early one.
+    if (!owed_ && alive() && taken()) {
+        const int st = drop_run(false);
+        if (!(WIFEXITED(st) && WEXITSTATUS(st) == 0)) why = how_it_ended(st);
+    } else {
+        drop_run(true);
+        why = "ended before the end of the protocol";
+    }
+    std::string message;
+    if (!why.empty() && !given_.empty()) message = lost_blocks(why);
+    given_.clear();
+    starts_.clear();
+    owed_ = false;
+    return message;
 }
 
 }  // namespace q4

@@ -1,33 +1,65 @@
 #include "printer/print_output.hpp"
 
+#include <system_error>
+
+#include "platform/program_exit.hpp"
+#include "printer/block_name.hpp"
 #include "printer/printer_dialog.hpp"
 
 namespace q4 {
 
-void print_text(Run& run, std::string_view text) {
-    if (!run.model.PrintResults) return;
-    run.printer.write(text);
+namespace {
+
+[[noreturn]] void block_missing(std::string_view block, int fault) {
+    end_run(kStatusLost, "q4: the protocol misses the block " + block_name(block) + ": " +
+                             std::generic_category().message(fault));
 }
 
-void print_line(Run& run, std::string_view text) {
+void print_checked(Run& run, const std::string& block) {
     if (!run.model.PrintResults) return;
-    run.printer.write(text);
-    run.printer.write("\n");
-    run.printer.flush();
+    int fault = 0;
+    for (;;) {
+        try {
+            wait_for_printer(run);
+        } catch (const ProgramExit& e) {
+            // Leaving at the readiness check is an ordinary end, but not once the block
+            // has failed: it is missing then.
+            if (fault == 0 || e.status != 0) throw;
+            block_missing(block, fault);
+        }
+        PrinterPort& p = run.printer;
+        p.begin_block();
+        if (p.fault() == 0) p.write(block);
+        if (p.fault() == 0) p.flush();
+        fault = p.fault();
+        if (fault == 0) return;
+        p.cut_block();
+        if (!printer_fault(run, fault)) block_missing(block, fault);
+    }
 }
+
+template <typename Lines>
+std::string joined(const Lines& lines) {
+    std::string block;
+    for (const auto& line : lines) {
+        block += line;
+        block += '\n';
+    }
+    return block;
+}
+
+}  // namespace
 
 void print_block(Run& run, std::initializer_list<std::string_view> lines) {
-    if (!run.model.PrintResults) return;
-    wait_for_printer(run);
-    for (std::string_view line : lines) print_line(run, line);
-    run.printer.flush();
+    print_checked(run, joined(lines));
 }
 
 void print_block(Run& run, const std::vector<std::string>& lines) {
-    if (!run.model.PrintResults) return;
-    wait_for_printer(run);
-    for (const std::string& line : lines) print_line(run, line);
-    run.printer.flush();
+    print_checked(run, joined(lines));
 }
+
+void print_line(Run& run, std::string_view text) { print_checked(run, std::string(text) + "\n"); }
+
+void print_text(Run& run, std::string_view text) { print_checked(run, std::string(text)); }
 
 }  // namespace q4

@@ -10,16 +10,20 @@
 
 namespace q4 {
 
-// One protocol line, and the line end; flushed at once, so a killed run loses no line.
-void print_line(Run& run, std::string_view text);
-// Text without a line end.
-void print_text(Run& run, std::string_view text);
-
 // A whole printing step: when printing is on, waits for the printer, then writes the
-// lines and flushes.
+// lines, each with its line end, and flushes. Every write and the flush are checked: a
+// block that does not get through is cut off again, the printer fault is shown, and on
+// ENTER the block is written again whole (after the readiness check); when the student
+// leaves instead, there or at the readiness check after it, the run ends with status 74
+// and a message naming the block.
 // Every printed step goes through one of these, so that a block reaches the protocol
 // whole or not at all.
 void print_block(Run& run, std::initializer_list<std::string_view> lines);
 void print_block(Run& run, const std::vector<std::string>& lines);
+
+// One protocol line as a block of its own.
+void print_line(Run& run, std::string_view text);
+// Text without a line end, as a block of its own.
+void print_text(Run& run, std::string_view text);
 
 }  // namespace q4

@@ -1,11 +1,14 @@
 #pragma once
-// The protocol file: appended to, one protocol line per line, flushed after every block.
+// The protocol file: appended to, one protocol line per line, each block written straight
+// to the file and synced. A block that does not get through whole is cut off again, so
+// that no block stands in the file twice or in half.
 
-#include <cstdio>
+#include <sys/types.h>
+
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "platform/checked_file.hpp"
 #include "platform/printer_port.hpp"
 
 namespace q4 {
@@ -19,14 +22,22 @@ public:
     void write(std::string_view utf8) override;
     void flush() override;
 
+    void begin_block() override;
+    int fault() const override { return fault_; }
+    // Truncates the file back to where the block began (a device such as /dev/full has
+    // nothing to cut).
+    void cut_block() override;
+    // Closes the file; names a block that could not be cut off or an error on closing.
+    std::string finish() override;
+
 private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    bool open();
+    int open();
 
     std::filesystem::path file_;
-    std::unique_ptr<std::FILE, Closer> out_;
+    CheckedFile out_;
+    off_t block_start_ = -1;  // -1: nothing of this block to take back
+    bool cut_due_ = false;    // a cut that failed, to be tried again before the next block
+    int fault_ = 0;
 };
 
 }  // namespace q4

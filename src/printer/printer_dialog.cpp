@@ -1,5 +1,7 @@
 #include "printer/printer_dialog.hpp"
 
+#include <cerrno>
+
 #include "dialogue/answer_letters.hpp"
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
@@ -35,7 +37,19 @@ void not_on_line_message(TextScreen& t) {
     warning_beep(run.console);
     run.console.read_line();
     clear_screen(t);
-    throw ProgramExit{0, {}};
+    end_run();
+}
+
+// The exit offer under every printer panel; true when the student leaves with n, the
+// screen then cleared.
+bool student_leaves(Run& run) {
+    TextScreen& t = run.text();
+    whole_screen(t);
+    t.go_to(11, 15);
+    t.write_text("Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"");
+    if (!answer_is(run.console.read_line(), 'n')) return false;
+    clear_screen(t);
+    return true;
 }
 
 }  // namespace
@@ -86,14 +100,42 @@ void wait_for_printer(Run& run) {
         } else {
             printer_error(run);
         }
-        whole_screen(t);
-        t.go_to(11, 15);
-        t.write_text("Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"");
-        if (answer_is(run.console.read_line(), 'n')) {
-            clear_screen(t);
-            throw ProgramExit{0, {}};
-        }
+        if (student_leaves(run)) end_run();
     }
+}
+
+std::string printer_fault_reason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return "нет места на диске";
+        case EIO:
+            return "ошибка ввода-вывода";
+        case EPIPE:
+        case ECONNRESET:
+            return "команда печати прекратила работу";
+        case EACCES:
+        case EPERM:
+            return "нет права на запись";
+        case EROFS:
+            return "диск защищен от записи";
+        case EFBIG:
+            return "файл протокола слишком велик";
+        default:
+            return "ошибка записи, код " + std::to_string(error);
+    }
+}
+
+bool printer_fault(Run& run, int error) {
+    TextScreen& t = run.text();
+    clear_screen(t);
+    open_panel(t, PanelBox{17, 7, 62, 13, 21}, attr::kQuestion);
+    const std::string reason = printer_fault_reason(error) + ".";
+    write_lines(t, {"", "Очередная часть протокола не напечатана:", reason,
+                    "Устраните причину. Эта часть протокола",
+                    "будет напечатана снова целиком. После"});
+    write_with_key(t, "этого нажмите  ", "\"ENTER\"");
+    return !student_leaves(run);
 }
 
 }  // namespace q4

@@ -1,6 +1,8 @@
 #pragma once
-// The printing question at the start of the run and the readiness check that comes
-// before every printed block.
+// The printing question at the start of the run, the readiness check that comes before
+// every printed block, and the fault of a block that could not be written.
+
+#include <string>
 
 #include "data/run.hpp"
 
@@ -21,5 +23,13 @@ void ask_printing(Run& run);
 // Returns when the printer is ready. Ends the run (status 0) when the student leaves with
 // n while the printer is not ready, or after a printer error.
 void wait_for_printer(Run& run);
+
+// The reason of a failed write (an errno) in the student's words, without a full stop.
+std::string printer_fault_reason(int error);
+
+// A block that could not be written: the fault panel with the reason, and the exit offer
+// of the readiness check on row 15. True when the student answers that the printer is
+// ready (any line but n); false, the screen cleared, when he leaves with n.
+bool printer_fault(Run& run, int error);
 
 }  // namespace q4

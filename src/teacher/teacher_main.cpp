@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/standard_output.hpp"
 #include "teacher/commands.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return q4::run_teacher(args, std::cout, std::cerr);
+    const int status = q4::run_teacher(args, std::cout, std::cerr);
+    return q4::close_standard_output("q4-teacher", status);
 }

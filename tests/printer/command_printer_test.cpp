@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <filesystem>
 
+#include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace q4 {
@@ -51,6 +55,102 @@ TEST_F(CommandPrinterTest, ACommandThatQuitsEarlyDoesNotEndTheRun) {
     const std::string block(1 << 20, 'x');
     for (int i = 0; i < 4; ++i) p.write(block);  // the reader is gone: no SIGPIPE
     EXPECT_EQ(p.status(), 1);                    // started again for the next block
+}
+
+}  // namespace
+}  // namespace q4
+
+namespace q4 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+
+class DyingCommand : public ::testing::Test {
+protected:
+    // A shell script in the test's folder, run as "sh FILE".
+    std::string script(const std::string& body) {
+        const fs::path file = dir_ / "printer.sh";
+        testing::write_file(file, body);
+        return "sh " + file.string();
+    }
+    std::string out() const { return testing::read_file(dir_ / "out.txt"); }
+
+    testing::TempDir dir_;
+};
+
+TEST_F(DyingCommand, ACommandThatDiesOnABlockIsAFaultAndTheNextRunPrintsItWhole) {
+    // The first run reads one line and quits; the runs after it print everything.
+    const std::string mark = (dir_ / "mark").string();
+    CommandPrinter printer(script("if [ -e " + mark + " ]; then cat >> " +
+                                  (dir_ / "out.txt").string() + "; else touch " + mark +
+                                  "; read -r line; fi\n"));
+    // The last "n" leaves at the body choice.
+    testing::ScriptedRun r({"", "7", "y", "", "", "n"}, "/nonexistent/q-4.dat", &printer);
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 6);
+    EXPECT_TRUE(testing::text_at(r.frame(5), 21, 9, "команда печати прекратила работу.", 0x3F));
+    EXPECT_EQ(printer.finish(), "");
+    EXPECT_EQ(out(), kHeader);
+}
+
+TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) {
+    for (const bool student_retries : {true, false}) {
+        const fs::path pid_file = dir_ / "pid";
+        fs::remove(pid_file);
+        fs::remove(dir_ / "out.txt");
+        const std::string command =
+            script("echo $$ > " + pid_file.string() + "; exec cat >> " +
+                   (dir_ / "out.txt").string() + "\n");
+        CommandPrinter p(command);
+        ASSERT_EQ(p.status(), 1);
+        p.begin_block();
+        p.write("    Вариант  7.\n");
+        p.flush();  // cat has read it, so the pid is written
+        ASSERT_EQ(p.fault(), 0);
+        const pid_t pid = std::stoi(testing::read_file(pid_file));
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        siginfo_t info{};
+        waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);  // dead, not reaped
+
+        ASSERT_EQ(p.status(), 1);  // a new run is ready
+        p.begin_block();
+        EXPECT_EQ(p.fault(), EPIPE) << "the end of the first run is a fault of the next block";
+        p.cut_block();
+        if (!student_retries) {
+            EXPECT_EQ(p.finish(),
+                      "q4: the printing command \"" + command +
+                          "\" ended before the end of the protocol; these blocks of the "
+                          "protocol may not have been printed: \"Вариант  7.\"");
+            continue;
+        }
+        ASSERT_EQ(p.status(), 1);
+        p.begin_block();
+        EXPECT_EQ(p.fault(), 0);
+        p.write("Группа:  ТМ-11\n");
+        p.flush();
+        EXPECT_EQ(p.fault(), 0);
+        EXPECT_EQ(p.finish(), "");
+        // The killed run had printed the first block; the new one got the protocol whole.
+        EXPECT_EQ(out(), "    Вариант  7.\n    Вариант  7.\nГруппа:  ТМ-11\n");
+    }
+}
+
+TEST_F(DyingCommand, ACommandThatFailsAtTheEndNamesTheBlocksItWasGiven) {
+    const std::string command = script("cat > /dev/null; exit 3\n");
+    CommandPrinter p(command);
+    ASSERT_EQ(p.status(), 1);
+    for (const char* block : {"\n  Вариант  7.\n", "Группа:  ТМ-11\nКод\n"}) {
+        p.begin_block();
+        p.write(block);
+        p.flush();
+        EXPECT_EQ(p.fault(), 0);
+    }
+    EXPECT_EQ(p.finish(), "q4: the printing command \"" + command +
+                              "\" ended with status 3; these blocks of the protocol may not "
+                              "have been printed: \"Вариант  7.\", \"Группа:  ТМ-11\"");
+    EXPECT_EQ(p.finish(), "");  // told once
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // way, and frames are only kept while a script runs.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "platform/palette.hpp"
 #include "platform/recorder.hpp"
@@ -98,8 +100,9 @@ void write_page_png(const Raster& raster, int page, const std::filesystem::path&
     chunk(png, "IDAT", stored_zlib(raw));
     chunk(png, "IEND", "");
     std::ofstream out(file, std::ios::binary);
-    if (!out || !out.write(png.data(), static_cast<std::streamsize>(png.size())))
-        throw std::runtime_error("cannot write " + file.string());
+    if (!out || !out.write(png.data(), static_cast<std::streamsize>(png.size())) || !out.flush())
+        throw std::runtime_error("cannot write " + file.string() + ": " +
+                                 std::generic_category().message(errno != 0 ? errno : EIO));
 }
 
 }  // namespace q4

@@ -21,9 +21,6 @@
 
 namespace {
 
-// The status of a script that ran out (the script front end's).
-constexpr int kScriptEnded = 3;
-
 struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
 };
@@ -59,13 +56,20 @@ std::optional<std::vector<std::string>> script_lines() {
         status = e.status;
         message = e.message;
     } catch (const std::exception& e) {
-        status = 70;
+        status = q4::kStatusInternal;
         message = std::string("q4: internal error: ") + e.what();
     }
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
-    if (status != kScriptEnded) q4::reset_screen(console);
-    printer.flush();
-    if (recorder) recorder->end(status);
+    if (status != q4::kStatusScriptEnded) q4::reset_screen(console);
+    // The page's printer loses nothing; a recording may run out of memory.
+    printer.finish();
+    if (recorder) {
+        const std::string lost = recorder->end(status);
+        if (!lost.empty()) {
+            status = q4::kStatusLost;
+            message += (message.empty() ? "" : "\n") + lost;
+        }
+    }
     q4w_tone_off();
     q4w_ended(status, message.c_str());
     frontend.keep_showing();
@@ -78,7 +82,7 @@ int main() {
         run_page();
     } catch (const std::exception& e) {
         const std::string message = std::string("q4: ") + e.what();
-        q4w_ended(70, message.c_str());
-        return 70;
+        q4w_ended(q4::kStatusInternal, message.c_str());
+        return q4::kStatusInternal;
     }
 }

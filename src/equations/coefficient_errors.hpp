@@ -1,0 +1,16 @@
+#pragma once
+// The error panels of a typed number that differs from the correct value: shown over the
+// entry screen with its names and cells still visible, and printed when printing is on.
+
+#include "data/run.hpp"
+
+namespace q4 {
+
+// Unknown c (1..9) of equation e (1..9): rows 1..15 and 22..25 cleared, the panel, a
+// beep and a wait for ENTER; then the two lines and an empty line on the printer.
+void coefficient_error(Run& run, int c, int e);
+
+// The same for the free term of equation e.
+void free_term_error(Run& run, int e);
+
+}  // namespace q4

@@ -1,0 +1,181 @@
+#include "equations/equation_step.hpp"
+
+#include <optional>
+#include <string>
+
+#include "data/codes.hpp"
+#include "dialogue/answer_letters.hpp"
+#include "equations/axis_dialog.hpp"
+#include "equations/coefficient_errors.hpp"
+#include "equations/coefficient_help.hpp"
+#include "equations/coefficient_screen.hpp"
+#include "equations/equation_dialogs.hpp"
+#include "equations/equation_limits.hpp"
+#include "equations/expected_coefficients.hpp"
+#include "equations/moment_point.hpp"
+#include "equations/number_syntax.hpp"
+
+namespace q4 {
+
+namespace {
+
+// How the numbers of one equation ended.
+enum class Entry { Finished, Redo, Left };
+
+// False when the student left with n.
+bool choose_system(Run& run, int e) {
+    WorkingModel& m = run.model;
+    TextScreen& t = run.text();
+    for (;;) {
+        m.CoefficientOk.row(e).fill(true);
+        system_choice_screen(t, m, e);
+        int p = 1;
+        for (;;) {
+            system_list(t, m, p);
+            m.EquationsOk = true;
+            const std::string line = run.console.read_line();
+            if (answer_is(line, 'n')) {
+                m.EquationsOk = false;
+                return false;
+            }
+            if (answer_is(line, 's')) {
+                equation_help(run.console, e);
+                break;  // the screen again, the highlight back on the first entry
+            }
+            if (answer_is(line, 'y')) {
+                m.EquationSystem.at(e) = m.ChosenSystem.at(p);
+                return true;
+            }
+            p = p < m.ChosenCount ? p + 1 : 1;
+        }
+    }
+}
+
+void choose_type(Run& run, int e) {
+    TextScreen& t = run.text();
+    type_choice_screen(t, e);
+    int k = kProjectionX;
+    for (;;) {
+        for (int type = kProjectionX; type <= kMoments; ++type) type_option(t, e, type, false);
+        type_option(t, e, k, true);
+        if (answer_is(run.console.read_line(), 'y')) break;
+        k = k % kMoments + 1;
+    }
+    run.model.EquationTypes.at(e) = k;
+}
+
+void axes_or_moment_point(Run& run, int e, int s) {
+    switch (run.model.EquationTypes.at(e)) {
+    case kMoments:
+        moment_point_dialog(run, e, s);
+        break;
+    case kProjectionY:
+        axis_dialog(run, e, s, kAxisOy);
+        break;
+    default:
+        axis_dialog(run, e, s, kAxisOx);
+        break;
+    }
+}
+
+// One number of equation e: column 1..9 or the free term. A line that is not a number is
+// asked again without a word; a wrong number is reported once and kept.
+std::optional<Entry> enter_number(Run& run, int e, int c) {
+    WorkingModel& m = run.model;
+    const bool free_term = c == kFreeTermColumn;
+    for (;;) {
+        coefficient_screen(run.text(), m, e, c,
+                           free_term ? EntryMode::FreeTerm : EntryMode::Coefficient);
+        m.EquationsOk = true;
+        const std::string line = run.console.read_line();
+        if (answer_is(line, 'n')) {
+            m.EquationsOk = false;
+            return Entry::Left;
+        }
+        if (answer_is(line, 's')) {
+            coefficient_help(run.console);
+            continue;
+        }
+        if (answer_is(line, 'r')) return Entry::Redo;
+        const std::optional<double> typed = parse_number(line);
+        if (!typed) continue;
+        m.StudentMatrix.at(e, c) = *typed;
+        const bool ok = number_accepted(*typed, expected_of_case(m).at(e, c));
+        if (!ok) {
+            if (free_term)
+                free_term_error(run, e);
+            else
+                coefficient_error(run, c, e);
+        }
+        m.CoefficientOk.at(e, c) = ok;
+        return std::nullopt;
+    }
+}
+
+Entry confirm(Run& run, int e) {
+    WorkingModel& m = run.model;
+    for (;;) {
+        summary_screen(run.text(), m, e);
+        m.EquationsOk = true;
+        const std::string line = run.console.read_line();
+        if (answer_is(line, 'n')) {
+            m.EquationsOk = false;
+            return Entry::Left;
+        }
+        if (answer_is(line, 's')) summary_help(run.console);
+        if (answer_is(line, 'r')) return Entry::Redo;
+        if (answer_is(line, 'y')) return Entry::Finished;
+    }
+}
+
+// The numbers and the confirmation; with FullRecheck false only column 9 is asked and
+// the free term keeps its value.
+Entry enter_numbers(Run& run, int e) {
+    const bool full = run.model.FullRecheck;
+    for (int c = full ? 1 : kOneSidedColumn; c <= kUnknownColumns; ++c)
+        if (const auto end = enter_number(run, e, c)) return *end;
+    if (full)
+        if (const auto end = enter_number(run, e, kFreeTermColumn)) return *end;
+    return confirm(run, e);
+}
+
+// False when the student left with n. In the reduced pass the system and the type of
+// the first case are kept, unless the student redoes the equation.
+bool enter_equation(Run& run, int e, EquationCounts& counts) {
+    WorkingModel& m = run.model;
+    bool choose = m.FullRecheck;
+    for (;;) {
+        if (choose) {
+            if (!choose_system(run, e)) return false;
+            choose_type(run, e);
+        }
+        const int s = m.EquationSystem.at(e);
+        axes_or_moment_point(run, e, s);
+        ++counts.at(s);
+        switch (enter_numbers(run, e)) {
+        case Entry::Finished:
+            return true;
+        case Entry::Left:
+            return false;
+        case Entry::Redo:
+            --counts.at(s);
+            choose = true;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void equation_step(Run& run) {
+    WorkingModel& m = run.model;
+    m.InputLine = "0";
+    equation_count_dialog(run);
+    if (m.InputLine == "$") return;
+    EquationCounts counts{};
+    for (int e = 1; e <= kEquationCount; ++e)
+        if (!enter_equation(run, e, counts)) return;
+    check_equation_limits(run, counts);
+}
+
+}  // namespace q4

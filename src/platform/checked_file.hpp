@@ -1,0 +1,47 @@
+#pragma once
+// A file written straight through its descriptor, every write checked: a full disk or a
+// failing device shows as the errno of the write that met it, never as a file that is
+// silently shorter than it should be. Used for the protocol and the recording.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace q4 {
+
+class CheckedFile {
+public:
+    CheckedFile() = default;
+    ~CheckedFile();
+    CheckedFile(const CheckedFile&) = delete;
+    CheckedFile& operator=(const CheckedFile&) = delete;
+
+    // flags as for open(2) (close-on-exec is added), the file created with mode 0666 less
+    // the umask. 0, or the errno why it cannot be opened; an open file is closed first.
+    int open(const std::filesystem::path& file, int flags);
+    bool is_open() const { return fd_ >= 0; }
+
+    // All of bytes, or the errno of the write that failed; what got through before it
+    // stays in the file.
+    int write_all(std::string_view bytes);
+    // The size of the file now; -1 when it cannot be told.
+    off_t size() const;
+    // Regular files only: a device or a pipe has nothing to cut or sync.
+    bool regular() const;
+    // Cuts a regular file back to size bytes; 0 or the errno.
+    int truncate(off_t size);
+    // Waits until a regular file is on the disk, so that an error the file system reports
+    // only later is seen now; 0 or the errno.
+    int sync();
+    // 0, or the errno of the last error the file system reports on closing.
+    int close();
+
+private:
+    int fd_ = -1;
+};
+
+// Writes a whole file, created or emptied first; 0 or the errno of what failed.
+int write_whole_file(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace q4

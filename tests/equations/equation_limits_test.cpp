@@ -1,0 +1,69 @@
+#include "equations/equation_limits.hpp"
+
+#include <gtest/gtest.h>
+
+#include "equation_fixture.hpp"
+#include "printer/printer_dialog.hpp"
+
+namespace q4 {
+namespace {
+
+using testing::ScriptedRun;
+using testing::text_at;
+
+EquationCounts counts(std::initializer_list<std::pair<int, int>> per_system) {
+    EquationCounts n{};
+    for (auto [s, k] : per_system) n.at(s) = k;
+    return n;
+}
+
+TEST(EquationLimits, TriplesNamedInTheirOrderAndSkippedWithAnEmptyMember) {
+    struct Case {
+        EquationCounts n;
+        const char* second_line;  // empty: no error
+        const char* third_line;
+    };
+    const Case cases[] = {
+        {counts({{1, 3}, {7, 3}, {4, 1}}), "для тел  AFC , CED + DBKN и", "AFC + CED + DBKN"},
+        {counts({{2, 4}, {6, 2}, {4, 1}}), "для тел  CED , AFC + DBKN и", "AFC + CED + DBKN"},
+        {counts({{1, 3}, {2, 3}, {3, 3}}), "", ""},
+        {counts({{1, 3}, {2, 3}, {5, 0}, {4, 3}}), "", ""},
+        {counts({{1, 2}, {2, 2}, {5, 2}, {3, 3}}), "", ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedRun r({"", "", "", ""});
+        r.run.model = test::variant1_for_equations();
+        const auto status = test::ended(r, [&](q4::Run& run) { check_equation_limits(run, c.n); });
+        if (*c.second_line == 0) {
+            EXPECT_FALSE(status);
+            EXPECT_EQ(r.frames(), c.n.at(2) > 3 ? 2 : 0);
+            continue;
+        }
+        EXPECT_EQ(status, 0) << c.second_line;
+        const int error = testing::find_frame(r, 18, 9, "Ошибка:");
+        ASSERT_GT(error, 0);
+        EXPECT_TRUE(text_at(r.frame(error), 18, 10, c.second_line, 0x4E));
+        EXPECT_TRUE(text_at(r.frame(error), 18, 11, c.third_line, 0x4E));
+    }
+}
+
+TEST(EquationLimits, APrinterNotReadyComesBeforeThePanelSoTheErrorStaysInSight) {
+    ScriptedRun r({"", "", ""});
+    r.run.model = test::variant1_for_equations();
+    r.run.model.PrintResults = true;
+    r.memory_printer.statuses = {kPrinterNotConnected};
+    const auto status = test::ended(r, [](q4::Run& run) {
+        system_count_check(run, counts({{1, 3}, {2, 3}, {5, 1}}), 1, 2, 5);
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(r.frames(), 3);
+    EXPECT_EQ(r.frame(1).text_at(19, 10, 21), "Принтер не подключен.");
+    EXPECT_TRUE(text_at(r.frame(2), 18, 9, "Ошибка:", 0x4E));
+    EXPECT_TRUE(text_at(r.frame(2), 18, 12, "составлено более шести уравнений равновесия.", 0x4E));
+    EXPECT_TRUE(text_at(r.frame(2), 18, 14, "Нажмите ", 0x4E));
+    EXPECT_TRUE(text_at(r.frame(3), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
+    EXPECT_NE(r.memory_printer.written.find("AFC + CED\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace q4

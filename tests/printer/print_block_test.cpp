@@ -1,0 +1,228 @@
+#include "printer/print_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+#include "printer/printer_channel.hpp"
+#include "printer/printer_dialog.hpp"
+#include "support/scripted_run.hpp"
+#include "support/temp_dir.hpp"
+
+namespace q4 {
+namespace {
+
+using testing::area_attr;
+using testing::ScriptedRun;
+using testing::text_at;
+
+constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+const std::vector<std::string> kPrintingOn = {"", "7", "y", ""};
+
+// A protocol file whose chosen writes fail after letting part of the block through.
+class FlakyFile : public PrinterPort {
+public:
+    std::string content;
+    int fail_from = 0;  // the first write that fails (1-based), 0 for none
+    int failures = 0;   // how many writes fail from there on
+    std::size_t gets_through = 5;
+    int error = ENOSPC;
+    int status_after_fault = 1;
+    int writes = 0;
+
+    int status() override { return writes >= fail_from && fail_from > 0 ? status_after_fault : 1; }
+    void begin_block() override {
+        fault_ = 0;
+        start_ = content.size();
+    }
+    void write(std::string_view utf8) override {
+        ++writes;
+        if (fail_from > 0 && writes >= fail_from && writes < fail_from + failures) {
+            content += utf8.substr(0, gets_through);
+            fault_ = error;
+            return;
+        }
+        content += utf8;
+    }
+    void flush() override {}
+    int fault() const override { return fault_; }
+    void cut_block() override { content.resize(start_); }
+
+private:
+    std::size_t start_ = 0;
+    int fault_ = 0;
+};
+
+std::vector<std::string> then(std::vector<std::string> lines, std::initializer_list<const char*> more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+bool is_fault_panel(const TextScreen& s) {
+    return s.text_at(21, 8, 40) == "Очередная часть протокола не напечатана:";
+}
+
+TEST(PrinterFault, ThePanelGivesTheReasonAndReadyWritesTheBlockAgainWhole) {
+    FlakyFile file;
+    file.content = "earlier run\n";
+    file.fail_from = 1;
+    file.failures = 1;
+    ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);  // n: bodies
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 6);
+    const TextScreen& s = r.frame(5);
+    EXPECT_TRUE(area_attr(s, 17, 7, 62, 11, 0x3F));
+    EXPECT_TRUE(area_attr(s, 17, 13, 62, 13, 0x3F));
+    EXPECT_TRUE(area_attr(s, 1, 1, 80, 6, 0x1E));
+    EXPECT_TRUE(text_at(s, 21, 8, "Очередная часть протокола не напечатана:", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 9, "нет места на диске.", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 10, "Устраните причину. Эта часть протокола", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 11, "будет напечатана снова целиком. После", 0x3F));
+    EXPECT_TRUE(text_at(s, 21, 12, "этого нажмите  ", 0x3F));
+    EXPECT_TRUE(text_at(s, 36, 12, "\"ENTER\"", 0xBF));
+    EXPECT_TRUE(text_at(s, 43, 12, ".", 0x3F));
+    EXPECT_TRUE(text_at(s, 11, 15, "Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"",
+                        0x1E));
+    // The five bytes that got through were cut off before the block was written again.
+    EXPECT_EQ(file.content, std::string("earlier run\n") + kHeader);
+    EXPECT_EQ(file.writes, 2);
+}
+
+TEST(PrinterFault, AFaultThatLastsIsShownUntilItIsGone) {
+    FlakyFile file;
+    file.fail_from = 1;
+    file.failures = 3;
+    file.error = EIO;
+    ScriptedRun r(then(kPrintingOn, {"", "", "Y", "n"}), "/nonexistent/q-4.dat", &file);
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 8);
+    for (int n : {5, 6, 7}) {
+        EXPECT_TRUE(is_fault_panel(r.frame(n))) << n;
+        EXPECT_TRUE(text_at(r.frame(n), 21, 9, "ошибка ввода-вывода.", 0x3F)) << n;
+    }
+    EXPECT_EQ(file.content, kHeader);
+}
+
+TEST(PrinterFault, LeavingEndsTheRunWithTheMissingBlockNamed) {
+    for (const char* leave : {"n", "Т"}) {
+        FlakyFile file;
+        file.content = "earlier run\n";
+        file.fail_from = 1;
+        file.failures = 9;
+        ScriptedRun r(then(kPrintingOn, {"", leave, "never"}), "/nonexistent/q-4.dat", &file);
+        EXPECT_EQ(r.finish(), 74) << leave;
+        EXPECT_EQ(r.frames(), 6);
+        EXPECT_EQ(r.message,
+                  "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
+        EXPECT_EQ(file.content, "earlier run\n");  // no half block
+        EXPECT_TRUE(area_attr(r.console.text(), 1, 1, 80, 25, 0x1E));
+    }
+}
+
+TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
+    FlakyFile file;
+    file.fail_from = 1;
+    file.failures = 1;
+    file.status_after_fault = -1;  // the folder of the file has gone meanwhile
+    ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
+    EXPECT_EQ(r.finish(), 74);
+    ASSERT_EQ(r.frames(), 6);
+    EXPECT_TRUE(text_at(r.frame(6), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
+    EXPECT_EQ(r.message,
+              "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
+    EXPECT_EQ(file.content, "");
+}
+
+TEST(PrinterFault, TheReasonInPlainWords) {
+    struct Case {
+        int error;
+        const char* words;
+    };
+    for (const Case& c : {Case{ENOSPC, "нет места на диске"}, Case{EDQUOT, "нет места на диске"},
+                          Case{EIO, "ошибка ввода-вывода"},
+                          Case{EPIPE, "команда печати прекратила работу"},
+                          Case{EACCES, "нет права на запись"}, Case{EROFS, "диск защищен от записи"},
+                          Case{ENOMEM, "ошибка записи, код 12"}})
+        EXPECT_EQ(printer_fault_reason(c.error), c.words) << c.error;
+}
+
+TEST(PrinterFault, EveryFormOfABlockIsChecked) {
+    FlakyFile file;
+    file.fail_from = 2;
+    file.failures = 1;
+    file.gets_through = 2;
+    ScriptedRun r({""}, "/nonexistent/q-4.dat", &file);
+    r.run.model.PrintResults = true;
+    print_block(r.run, std::vector<std::string>{"один", "два"});
+    print_line(r.run, "три");  // fails once, written again after the ENTER
+    print_text(r.run, "четыре");
+    EXPECT_EQ(r.frames(), 1);
+    EXPECT_TRUE(is_fault_panel(r.frame(1)));
+    EXPECT_EQ(file.content, "один\nдва\nтри\nчетыре");
+}
+
+TEST(PrinterFault, DevFullIsAFullDisk) {
+    FilePrinter printer("/dev/full");
+    ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &printer);
+    EXPECT_EQ(r.finish(), 74);
+    ASSERT_EQ(r.frames(), 6);
+    for (int n : {5, 6}) EXPECT_TRUE(text_at(r.frame(n), 21, 9, "нет места на диске.", 0x3F)) << n;
+    EXPECT_EQ(r.message,
+              "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
+    EXPECT_EQ(printer.finish(), "");
+}
+
+// Regular files stop growing at a size limit for this process (EFBIG), which lets a
+// block get partly through without a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = SIG_DFL;
+};
+
+TEST(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
+    testing::TempDir dir;
+    const auto file = dir / "protocol.txt";
+    testing::write_file(file, "earlier run\n");
+    FilePrinter p(file);
+    ASSERT_EQ(p.status(), 1);
+    const std::string block(100, 'x');
+    {
+        FileSizeLimit limit(40);
+        p.begin_block();
+        p.write(block);
+        EXPECT_EQ(p.fault(), EFBIG);
+        EXPECT_EQ(testing::read_file(file).size(), 40u);  // part of it got through
+        p.cut_block();
+    }
+    EXPECT_EQ(testing::read_file(file), "earlier run\n");
+    p.begin_block();
+    EXPECT_EQ(p.fault(), 0);
+    p.write(block);
+    p.flush();
+    EXPECT_EQ(p.fault(), 0);
+    EXPECT_EQ(p.finish(), "");
+    EXPECT_EQ(testing::read_file(file), "earlier run\n" + block);
+}
+
+}  // namespace
+}  // namespace q4
