@@ -8,6 +8,7 @@
 #include "data/variant_book.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/group_commands.hpp"
+#include "teacher/sheets/sheet_command.hpp"
 #include "teacher/variants_json.hpp"
 
 namespace q4 {
@@ -63,6 +64,8 @@ constexpr std::array kCommands{
     TeacherCommand{"answers", "[--variant N]", run_answers},
     TeacherCommand{"groupfile", "--key1 A --key2 B --out q-4.dat GROUP...", run_groupfile},
     TeacherCommand{"codes", "q-4.dat", run_codes},
+    TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D]",
+                   sheet_command},
 };
 
 }  // namespace

@@ -1,0 +1,109 @@
+// One whole correct run of variant 1 in script mode, without recording: in process
+// through run_main_flow, and as a process of the q4 binary (its path from Q4_BINARY in
+// the environment, else the one this benchmark was built with); beside them the start of
+// q4 that only prints its version, and the start of a bare C++ program.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/run.hpp"
+#include "mainflow/main_flow.hpp"
+#include "platform/console.hpp"
+#include "platform/program_exit.hpp"
+#include "platform/script_frontend.hpp"
+#include "support/process.hpp"
+#include "support/run_script.hpp"
+
+namespace {
+
+class CountingPrinter : public q4::PrinterPort {
+public:
+    int status() override { return 1; }
+    void write(std::string_view s) override { bytes += s.size(); }
+    void flush() override {}
+    std::size_t bytes = 0;
+};
+
+std::vector<std::string> correct_lines() {
+    const q4::testing::StudentVariant v = q4::testing::student_variant(1);
+    return q4::testing::run_script(v, q4::testing::bodies_plan(), {true, false, 1, ""});
+}
+
+std::string binary(const char* variable, const char* built) {
+    const char* env = std::getenv(variable);
+    return env && *env ? env : built;
+}
+
+// A folder of its own holding the script, removed at the end.
+struct ScriptFolder {
+    ScriptFolder() {
+        path = std::filesystem::temp_directory_path() / ("q4-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::ofstream out(path / "s.txt");
+        for (const std::string& line : correct_lines()) out << line << '\n';
+    }
+    ~ScriptFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+void BM_WholeRunInProcess(benchmark::State& state) {
+    const std::vector<std::string> lines = correct_lines();
+    std::size_t printed = 0;
+    for (auto _ : state) {
+        q4::ScriptFrontend frontend(lines);
+        q4::Console console(frontend, nullptr);
+        CountingPrinter printer;
+        q4::Run run(console, printer);
+        run.group_file = "/nonexistent/q-4.dat";
+        int status = -1;
+        try {
+            q4::run_main_flow(run);
+        } catch (const q4::ProgramExit& e) {
+            status = e.status;
+        }
+        q4::reset_screen(console);
+        if (status != 0) state.SkipWithError("the run did not end with status 0");
+        printed = printer.bytes;
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["protocol_bytes"] = static_cast<double>(printed);
+}
+
+void BM_WholeRunProcess(benchmark::State& state) {
+    ScriptFolder folder;
+    const std::string q4 = binary("Q4_BINARY", Q4_BENCH_BINARY);
+    for (auto _ : state) {
+        const int status =
+            q4::testing::run_process({q4, "--script", "s.txt", "--printer", "proto.txt"}, folder.path);
+        if (status != 0) state.SkipWithError(("q4 ended with status " + std::to_string(status)).c_str());
+        std::filesystem::remove(folder.path / "proto.txt");
+    }
+}
+
+void BM_ProgramVersion(benchmark::State& state) {
+    const std::string q4 = binary("Q4_BINARY", Q4_BENCH_BINARY);
+    for (auto _ : state)
+        if (q4::testing::run_process({q4, "--version"}, "/") != 0) state.SkipWithError("q4 --version failed");
+}
+
+void BM_BareProgramStart(benchmark::State& state) {
+    const std::string bare = binary("Q4_BARE_BINARY", Q4_BENCH_BARE_BINARY);
+    for (auto _ : state)
+        if (q4::testing::run_process({bare}, "/") != 0) state.SkipWithError("the bare program failed");
+}
+
+}  // namespace
+
+BENCHMARK(BM_WholeRunInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProgramVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareProgramStart)->Unit(benchmark::kMillisecond)->UseRealTime();

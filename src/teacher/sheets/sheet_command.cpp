@@ -1,0 +1,94 @@
+#include "teacher/sheets/sheet_command.hpp"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/variant_book.hpp"
+#include "teacher/sheets/sheet_fonts.hpp"
+#include "teacher/sheets/sheet_output.hpp"
+
+namespace q4 {
+
+namespace {
+
+constexpr int kDefaultDpi = 150;
+constexpr int kMinDpi = 30, kMaxDpi = 600;
+
+std::optional<int> whole_number(const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    if (r.ec != std::errc() || r.ptr != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+int refuse(std::ostream& err, const std::string& why) {
+    err << "q4-teacher sheet: " << why << "; nothing written\n";
+    return 2;
+}
+
+struct Request {
+    std::optional<int> variant;
+    bool all = false;
+    bool answers = false;
+    std::string out;
+    std::optional<int> dpi;
+};
+
+}  // namespace
+
+int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
+    Request r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool valued = a == "--variant" || a == "--out" || a == "--dpi";
+        if (valued && i + 1 >= args.size()) return refuse(err, a + " needs a value");
+        if (a == "--variant") {
+            r.variant = whole_number(args[++i], 1, kVariantCount);
+            if (!r.variant) return refuse(err, "the variant must be a number from 1 to 30, not \"" + args[i] + "\"");
+        } else if (a == "--out") {
+            r.out = args[++i];
+        } else if (a == "--dpi") {
+            r.dpi = whole_number(args[++i], kMinDpi, kMaxDpi);
+            if (!r.dpi) return refuse(err, "--dpi must be a whole number from 30 to 600, not \"" + args[i] + "\"");
+        } else if (a == "--all") {
+            r.all = true;
+        } else if (a == "--answers") {
+            r.answers = true;
+        } else {
+            return refuse(err, "unknown argument \"" + a + "\"");
+        }
+    }
+    if (r.all == r.variant.has_value()) return refuse(err, "give either --variant N or --all");
+    if (r.out.empty()) return refuse(err, "--out FILE is needed");
+    const std::optional<SheetFormat> format = sheet_format_of(r.out);
+    if (!format) return refuse(err, "the file \"" + r.out + "\" must end in .pdf, .svg or .png");
+    if (*format != SheetFormat::Pdf && (r.all || r.answers))
+        return refuse(err, std::string(r.all ? "--all" : "--answers") +
+                               " makes several pages, which only a .pdf file holds");
+    if (r.dpi && *format != SheetFormat::Png) return refuse(err, "--dpi is for .png files only");
+
+    const FontLookup font = find_sheet_fonts();
+    if (!font.fonts) {
+        err << "q4-teacher sheet: no font with the Cyrillic letters: " << font.fault
+            << "; install the font \"" << kSheetFamily << "\" (Debian: fonts-dejavu-core); nothing written\n";
+        return 1;
+    }
+    std::vector<BookPage> pages;
+    const int first = r.all ? 1 : *r.variant, last = r.all ? kVariantCount : *r.variant;
+    for (int v = first; v <= last; ++v) {
+        pages.push_back({v, PageKind::Sheet});
+        if (r.answers) pages.push_back({v, PageKind::Answers});
+    }
+    const WriteOutcome w = write_book_pages(r.out, *format, pages, *font.fonts, r.dpi.value_or(kDefaultDpi));
+    if (!w.ok) {
+        err << "q4-teacher sheet: " << w.fault << "; nothing written\n";
+        return w.bad_target ? 2 : 1;
+    }
+    out << "wrote " << r.out << ": " << pages.size() << (pages.size() == 1 ? " page\n" : " pages\n");
+    return 0;
+}
+
+}  // namespace q4

@@ -1,0 +1,21 @@
+#pragma once
+// q4-teacher sheet: the variant book as the instructor hands it out.
+//
+//   sheet --variant N --out FILE [--answers] [--dpi D]
+//   sheet --all --out FILE.pdf [--answers]
+//
+// FILE ends in .pdf, .svg or .png; a PDF holds one A4 page per variant, and with --answers
+// each variant's page is followed by its page of answers (so SVG and PNG, one page each,
+// take neither --all nor --answers). --dpi (30..600, default 150) sets a PNG's resolution.
+// Wrong arguments and a target that cannot be written give a message and status 2; a
+// missing font gives status 1. Nothing is written then, nor when drawing fails.
+
+#include <ostream>
+
+#include "teacher/commands.hpp"
+
+namespace q4 {
+
+int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err);
+
+}  // namespace q4

@@ -1,0 +1,179 @@
+#include "teacher/sheets/sheet_output.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace q4 {
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// The temporary file beside the target, removed again unless it was renamed into place.
+class TempFile {
+public:
+    explicit TempFile(const std::filesystem::path& target) {
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) {
+            fault_ = "cannot write in the folder " + folder.string() + ": " + std::strerror(errno);
+            return;
+        }
+        path_ = pattern;
+        file_ = ::fdopen(fd, "wb");
+        if (!file_) {
+            ::close(fd);
+            fault_ = std::strerror(errno);
+        }
+    }
+    ~TempFile() {
+        if (file_) std::fclose(file_);
+        if (!path_.empty()) std::remove(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    bool open() const { return file_ != nullptr; }
+    const std::string& fault() const { return fault_; }
+    std::FILE* file() { return file_; }
+
+    // Closes the file, gives it the permissions a new file would get, and renames it over
+    // the target.
+    bool commit(const std::filesystem::path& target, std::string& fault) {
+        const bool written = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!written || !closed) {
+            fault = std::string("cannot write the file: ") + std::strerror(errno);
+            return false;
+        }
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(path_.c_str(), 0666 & ~mask);
+        if (std::rename(path_.c_str(), target.c_str()) != 0) {
+            fault = "cannot put the file in place: " + std::string(std::strerror(errno));
+            return false;
+        }
+        path_.clear();
+        return true;
+    }
+
+private:
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    std::string fault_;
+};
+
+cairo_status_t write_to(void* closure, const unsigned char* data, unsigned int length) {
+    std::FILE* f = static_cast<std::FILE*>(closure);
+    return std::fwrite(data, 1, length, f) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+void draw_pages(cairo_t* cr, double units_per_mm, const std::vector<BookPage>& pages, const SheetFonts& fonts,
+                SheetRecord* record, bool raster) {
+    SheetCanvas canvas{cr, fonts, record};
+    for (const BookPage& p : pages) {
+        cairo_save(cr);
+        if (raster) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+        }
+        cairo_scale(cr, units_per_mm, units_per_mm);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        draw_book_page(canvas, p);
+        cairo_restore(cr);
+        if (!raster) cairo_show_page(cr);
+    }
+}
+
+std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
+
+}  // namespace
+
+std::optional<SheetFormat> sheet_format_of(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (ext == ".pdf") return SheetFormat::Pdf;
+    if (ext == ".svg") return SheetFormat::Svg;
+    if (ext == ".png") return SheetFormat::Png;
+    return std::nullopt;
+}
+
+PixelSize png_page_size(int dpi) {
+    return {static_cast<int>(std::lround(kPageWidthMm / 25.4 * dpi)),
+            static_cast<int>(std::lround(kPageHeightMm / 25.4 * dpi))};
+}
+
+WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const std::vector<BookPage>& pages,
+                              const SheetFonts& fonts, int dpi, SheetRecord* record) {
+    WriteOutcome out;
+    const std::filesystem::path target(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec)) {
+        out.bad_target = true;
+        out.fault = path + " is a folder";
+        return out;
+    }
+    TempFile temp(target);
+    if (!temp.open()) {
+        out.bad_target = true;
+        out.fault = temp.fault();
+        return out;
+    }
+    const double w_pt = kPageWidthMm * kPointsPerMm, h_pt = kPageHeightMm * kPointsPerMm;
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    if (format == SheetFormat::Png) {
+        const PixelSize size = png_page_size(dpi);
+        Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
+        Context cr(cairo_create(s.get()));
+        draw_pages(cr.get(), dpi / 25.4, {pages.front()}, fonts, record, true);
+        status = cairo_status(cr.get());
+        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(s.get(), write_to, temp.file());
+    } else {
+        Surface s(format == SheetFormat::Pdf
+                      ? cairo_pdf_surface_create_for_stream(write_to, temp.file(), w_pt, h_pt)
+                      : cairo_svg_surface_create_for_stream(write_to, temp.file(), w_pt, h_pt));
+        if (format == SheetFormat::Pdf) {
+            const std::string title = pages.size() == 1 ? "Задание Q-4, вариант " + std::to_string(pages.front().variant)
+                                                        : std::string("Задание Q-4, варианты");
+            cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+            cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_CREATOR, "q4-teacher");
+        }
+        Context cr(cairo_create(s.get()));
+        draw_pages(cr.get(), kPointsPerMm,
+                   format == SheetFormat::Pdf ? pages : std::vector<BookPage>{pages.front()}, fonts, record, false);
+        status = cairo_status(cr.get());
+        cr.reset();
+        cairo_surface_finish(s.get());
+        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.get());
+    }
+    if (status != CAIRO_STATUS_SUCCESS) {
+        out.fault = "cannot draw the pages: " + status_text(status);
+        return out;
+    }
+    if (!temp.commit(target, out.fault)) return out;
+    out.ok = true;
+    return out;
+}
+
+}  // namespace q4

@@ -1,0 +1,37 @@
+#pragma once
+// Writing pages of the variant book to a file: PDF (any number of A4 pages), SVG or PNG
+// (one page). The pages go to a temporary file in the target's folder, which is renamed
+// over the target only when everything was written: a failure leaves no file, whole or
+// half, behind.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "teacher/sheets/sheet_canvas.hpp"
+#include "teacher/sheets/sheet_page.hpp"
+
+namespace q4 {
+
+enum class SheetFormat { Pdf, Svg, Png };
+
+// By the file name's ending (.pdf, .svg, .png, in any case); empty for any other.
+std::optional<SheetFormat> sheet_format_of(const std::string& path);
+
+// The size of a PNG page at `dpi` dots per inch.
+struct PixelSize {
+    int width = 0, height = 0;
+};
+PixelSize png_page_size(int dpi);
+
+struct WriteOutcome {
+    bool ok = false;
+    bool bad_target = false;  // the folder cannot be written or the name is a folder
+    std::string fault;        // why, when not ok
+};
+
+// `pages` is not empty; SVG and PNG take one page only. `dpi` is read for PNG only.
+WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const std::vector<BookPage>& pages,
+                              const SheetFonts& fonts, int dpi, SheetRecord* record = nullptr);
+
+}  // namespace q4

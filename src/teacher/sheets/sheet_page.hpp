@@ -1,0 +1,20 @@
+#pragma once
+// One page of the variant book: the sheet a student solves (task, figure, given data), or
+// the instructor's page of answers that follows it.
+
+#include "teacher/sheets/sheet_canvas.hpp"
+
+namespace q4 {
+
+enum class PageKind { Sheet, Answers };
+
+struct BookPage {
+    int variant = 1;  // 1..30
+    PageKind kind = PageKind::Sheet;
+};
+
+// Draws the page on a context measured in millimetres from the page's top left corner
+// (the page itself is already white).
+void draw_book_page(SheetCanvas& c, BookPage page);
+
+}  // namespace q4
