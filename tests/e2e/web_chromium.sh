@@ -186,7 +186,51 @@ else
 fi
 rm -f "$site/q-4.dat"
 
-# ---- 5. High contrast: the program paints in the stronger colours. --------------------
+# ---- 5. A whole correct run from the server with the group file, printing on: the same
+# run as the desktop's, to the conclusion with the answer key's RE and RF and the
+# completion code of q4-teacher codes. ---------------------------------------------------
+student=$(dirname "$q4")/q4_student_script
+if [ -x "$student" ]; then
+    mkdir -p "$work/whole.dir"
+    cp "$work/groups.dir/q-4.dat" "$site/q-4.dat"
+    cp "$work/groups.dir/q-4.dat" "$work/whole.dir/"
+    "$student" 7 --printing --group 2 >"$work/whole.txt"
+    (cd "$work/whole.dir" && "$q4" --script "$work/whole.txt" --record "$work/whole" \
+        --printer "$work/whole.protocol" 2>/dev/null) || fail "whole run: the desktop ended with $?"
+    # The same lines but the last two end at the conclusion screen.
+    head -n -2 "$work/whole.txt" >"$work/conclusion.txt"
+    before=$failures
+    served() { echo "http://127.0.0.1:$port/q4.html?script=$(encode <"$work/$1.txt")"; }
+    if driver open "$(served whole)" wait-ended dump "$work/whole.json" \
+        open "$(served conclusion)" wait-ended dump "$work/conclusion.json"; then
+        [ "$(json "$work/whole.json" 'd["state"], d["status"]')" = "('ended', '0')" ] ||
+            fail "whole run: $(json "$work/whole.json" 'd["state"], d["status"], d["message"]')"
+        [ "$(json "$work/whole.json" 'd["events"]')" = "$(cat "$work/whole/events.txt")" ] ||
+            fail "whole run: the page's events differ from the desktop's"
+        [ "$(json "$work/whole.json" 'd["protocol"]')" = "$(cat "$work/whole.protocol")" ] ||
+            fail "whole run: the page's protocol differs from the desktop's"
+        read -r re rf <<<"$("$teacher" answers --variant 7 | awk 'NR == 2 {print $2, $3}')"
+        got=$(json "$work/conclusion.json" '"\n".join(d["mirror"])' | grep -o 'RE= *[-0-9.]*, *RF= *[-0-9.]*')
+        read -r got_re got_rf <<<"$(sed 's/RE= *\([-0-9.]*\), *RF= *\([-0-9.]*\)/\1 \2/' <<<"$got")"
+        python3 -c "import sys; a = list(map(float, sys.argv[1:])); sys.exit(abs(a[0] - a[2]) > 0.0051 or abs(a[1] - a[3]) > 0.0051)" \
+            "$got_re" "$got_rf" "$re" "$rf" || fail "whole run: the page's conclusion '$got', the key $re $rf"
+        code=$("$teacher" codes "$work/whole.dir/q-4.dat" | awk 'NR == 3 {print $8}')
+        code_line="Код успешного выполнения задачи:  $(printf '%8s' "$code")"
+        json "$work/whole.json" '"\n".join(d["mirror"])' | grep -qF "$code_line" ||
+            fail "whole run: the page shows no completion code $code"
+        grep -qF "$code_line" "$work/whole.protocol" ||
+            fail "whole run: the protocol has no completion code $code"
+        [ $failures -eq "$before" ] &&
+            pass "whole run: variant 7 as on the desktop, RE $got_re RF $got_rf, completion code $code"
+    else
+        fail "the whole run did not end in the page"
+    fi
+    rm -f "$site/q-4.dat"
+else
+    fail "no $student (built with the tests)"
+fi
+
+# ---- 6. High contrast: the program paints in the stronger colours. --------------------
 if driver size 1000 700 open "$(url variant)" wait-ended \
     eval "document.getElementById('q4-contrast').click()" shot "$work/contrast.png" \
     eval "document.getElementById('q4-contrast').click()" shot "$work/normal.png" >/dev/null; then
@@ -198,7 +242,7 @@ else
     fail "the high-contrast run"
 fi
 
-# ---- 6. A browser without WebAssembly gets a plain message. ---------------------------
+# ---- 7. A browser without WebAssembly gets a plain message. ---------------------------
 # V8 without its compilers has no WebAssembly (as some locked-down browsers).
 if Q4_CHROMIUM_FLAGS="--js-flags=--jitless" driver open "file://$site/q4.html" wait-ended 10 \
     dump "$work/nowasm.json"; then
