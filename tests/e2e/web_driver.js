@@ -3,6 +3,7 @@
 // in order:
 //   open URL            load the page (a new run)
 //   size W H            the page's viewport in CSS pixels (device pixel ratio 1)
+//   phone W H           a phone's viewport: touch, no mouse, device pixel ratio 2
 //   wait-ended [S]      until the run has ended (at most S seconds, 60 by default)
 //   wait-prompt TEXT    until the text mirror holds TEXT (at most 20 s)
 //   type TEXT           text as the browser delivers it from a keyboard or an input method
@@ -10,6 +11,7 @@
 //   click               a click on the middle of the screen
 //   blur                takes the focus away from the page's input
 //   shot FILE           the canvas as a PNG (its CSS box, one device pixel a pixel)
+//   pageshot FILE       the whole viewport as a PNG
 //   dump FILE           the page's state as JSON: state, status, message, mirror rows and
 //                       their attributes, events, last frame, protocol, focus, canvas size
 //   eval JS             evaluates JS in the page and prints the result
@@ -113,6 +115,21 @@ async function main(steps) {
         const width = Number(arg()), height = Number(arg());
         await send('Emulation.setDeviceMetricsOverride',
           { width, height, deviceScaleFactor: 1, mobile: false });
+        break;
+      }
+      case 'phone': {
+        const width = Number(arg()), height = Number(arg());
+        await send('Emulation.setDeviceMetricsOverride',
+          { width, height, deviceScaleFactor: 2, mobile: true });
+        await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+        await send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
+        break;
+      }
+      case 'pageshot': {
+        const file = arg();
+        await sleep(100);
+        const shot = await send('Page.captureScreenshot', { format: 'png' });
+        fs.writeFileSync(file, Buffer.from(shot.data, 'base64'));
         break;
       }
       case 'open':
