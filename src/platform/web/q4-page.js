@@ -156,9 +156,13 @@ var Q4Page = (function () {
     generation++;
     wake();
   }
-  contrastBox.addEventListener('change', function () { setContrast(contrastBox.checked); });
+  contrastBox.addEventListener('change', function () {
+    setContrast(contrastBox.checked);
+    focusInput();
+  });
   showTextBox.addEventListener('change', function () {
     body.classList.toggle('q4-show-text', showTextBox.checked);
+    focusInput();
   });
   (function () {
     var saved = null;
@@ -369,8 +373,10 @@ var Q4Page = (function () {
       printErr: function (t) { console.warn(t); },
       onAbort: function (what) { failed(String(what)); },
     };
+    // Only a fault of the program itself stops the run; the page's own would not.
     window.addEventListener('error', function (e) {
-      if (running || body.dataset.q4State === 'loading') failed(String(e.message));
+      if (/q4\.js$/.test(e.filename || '') && (running || body.dataset.q4State === 'loading'))
+        failed(String(e.message));
     });
     var program = document.createElement('script');
     program.src = 'q4.js';
