@@ -67,7 +67,7 @@ last_frame() { tail -2 "$work/$1/events.txt" | head -1 | cut -d' ' -f2; }
 json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
 
 # ---- 1. Scripted runs, each page against the desktop's record of the same lines. -------
-cases=(title variant help error printer bodies schemes reactions)
+cases=(title variant help error printer bodies schemes reactions catalogue)
 desktop title
 desktop variant ""
 desktop help "" s
@@ -76,6 +76,7 @@ desktop printer "" 7
 desktop bodies "" 7 ""
 desktop schemes "" 7 "" y y y "" "" "" "" ""
 desktop reactions "" 7 "" y y y "" "" "" "" "" "" y
+desktop catalogue "" 7 "" y y y "" "" "" "" "" "" y ""
 steps=(size 1280 800)
 for c in "${cases[@]}"; do
     steps+=(open "$(url "$c")" wait-ended dump "$work/$c.json" shot "$work/$c.png")
@@ -101,6 +102,22 @@ if driver "${steps[@]}"; then
         fi || fail "$c: frame $n"
     done
     [ "$(json "$work/title.json" 'd["live"]')" = polite ] || fail "the text mirror is no live region"
+    # Of a graphics page the mirror holds the texts drawn on it, the marked one marked (read
+    # back as the terminal reads them: Latin where a Cyrillic letter looks the same, and a
+    # few letters on the red ground are missed).
+    schemes=$(json "$work/schemes.json" '"\n".join(d["mirror"])')
+    if grep -q "^Графический экран" <<<"$schemes" &&
+        grep -q 'Для продолжения работы нажмите  "ENTER"' <<<"$schemes" &&
+        [ "$(grep -v ENTER <<<"$schemes" | grep -o '[A-F]' | sort | tr -d '\n')" = AABBCCCDDDEEEFFF ]; then
+        pass "schemes: the mirror holds the point letters and the key hint"
+    else
+        fail "schemes: the mirror: $(grep -v '^ *$' <<<"$schemes")"
+    fi
+    catalogue=$(json "$work/catalogue.json" '"\n".join(d["mirror"])')
+    grep -q "Отметить: y Enter" <<<"$catalogue" && grep -q "Rx" <<<"$catalogue" &&
+        [ "$(json "$work/catalogue.json" '"".join(d["marked"])' | tr -d ' ')" = "EKЦИИHET" ] &&
+        pass "catalogue: the mirror holds the pictures' names, the marked picture marked" ||
+        fail "catalogue: marked $(json "$work/catalogue.json" 'd["marked"]'), mirror: $(grep -v '^ *$' <<<"$catalogue")"
     grep -q "Укажите реакции, действующие на точки тела" <(json "$work/reactions.json" '"\n".join(d["mirror"])') ||
         fail "the reactions screen is not in the text mirror"
     json "$work/reactions.json" 'd["marked"]' | grep -q "тела  AEC" ||

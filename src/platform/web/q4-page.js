@@ -203,9 +203,13 @@ var Q4Page = (function () {
     return div;
   }
   function mirror(rows, attrs, graphics) {
-    var texts = graphics ? ['Графический экран (рисунки и схемы). Введите ответ и нажмите ENTER.']
-                         : rows.split('\n').slice(0, 25);
-    var attrRows = graphics ? [''] : attrs.split('\n');
+    var texts = rows.split('\n').slice(0, 25);
+    var attrRows = attrs.split('\n').slice(0, 25);
+    if (graphics) {
+      // The pictures themselves cannot be read: their texts follow.
+      texts.unshift('Графический экран, надписи на рисунках:');
+      attrRows.unshift('');
+    }
     for (var r = 0; r < Math.max(texts.length, mirrorRows.length); r++) {
       var key = r < texts.length ? texts[r] + '|' + (attrRows[r] || '') : null;
       if (mirrorRows[r] && mirrorRows[r].key === key) continue;
@@ -215,7 +219,7 @@ var Q4Page = (function () {
         continue;
       }
       var node = rowNode(texts[r], attrRows[r] || '');
-      if (graphics) node.classList.add('q4-graphics');
+      if (graphics && r === 0) node.classList.add('q4-graphics');
       if (mirrorRows[r]) mirrorBox.replaceChild(node, mirrorRows[r].node);
       else mirrorBox.appendChild(node);
       mirrorRows[r] = { key: key, node: node };

@@ -5,14 +5,19 @@
 set(Q4_WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
 
 # The program's own sources without the desktop's entry points and front ends: no
-# terminal, no window (but its picture scaler, which draws the canvas the same way), no
-# printing command, and the frame PNG written without libpng.
+# terminal (but its reading of the graphics page's texts), no window (but its picture
+# scaler, which draws the canvas the same way), no printing command, and the frame PNG
+# written without libpng.
 file(GLOB_RECURSE Q4_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/(app|teacher)/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window|terminal)/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/printer/command_printer\\.cpp$")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/page_png\\.cpp$")
 list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/window/picture_scaler.cpp)
+# The terminal's reading of the texts on a graphics page, for the text mirror.
+foreach(reader raster_cells glyph_index cell_grid indexed_image)
+  list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/terminal/${reader}.cpp)
+endforeach()
 
 # -O2 rather than CMake's -O3: a smaller program, built sooner, and no slower to use.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")

@@ -26,8 +26,9 @@ int q4w_high_contrast();
 // Paints the part (x, y, w, h) of an RGBA picture of the canvas size.
 void q4w_paint(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h);
 
-// The text screen for the page's text mirror: 25 rows of UTF-8 text ending in '\n' and
-// the attribute dump of the frame files; graphics = 1 on the graphics screen.
+// The screen for the page's text mirror: 25 rows of UTF-8 text each ending in '\n', and
+// the attributes as in the frame files (a red background marks the text); graphics = 1
+// when the rows are the texts found on the graphics page.
 void q4w_mirror(const char* rows, const char* attrs, int graphics);
 
 void q4w_tone_on(int hz);

@@ -7,6 +7,7 @@
 #include "platform/program_exit.hpp"
 #include "platform/raster.hpp"
 #include "platform/recorder.hpp"
+#include "platform/web/graphics_mirror.hpp"
 #include "platform/web/web_bridge.hpp"
 
 namespace q4 {
@@ -27,7 +28,7 @@ std::optional<ScriptFrontend> script_keys(const std::optional<std::vector<std::s
 }  // namespace
 
 WebFrontend::WebFrontend(std::optional<std::vector<std::string>> script)
-    : script_(script_keys(script)) {
+    : script_(script_keys(script)), page_texts_(GlyphIndex::from_font()) {
     page_.assign(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), 0);
     text_.set_attr(0x07);
     text_.clear_window();
@@ -88,14 +89,17 @@ void WebFrontend::draw() {
 }
 
 // Screen readers are told the screen when the student is asked for a line: the screen is
-// then complete, and the echo of his own typing is not announced key by key.
+// then complete, and the echo of his own typing is not announced key by key. Of a
+// graphics page they are told its texts.
 void WebFrontend::mirror_at_line_start() {
     if (!line_start_) return;
     line_start_ = false;
-    if (showing_text_)
+    if (showing_text_) {
         q4w_mirror(text_.text().c_str(), attr_dump(text_).c_str(), 0);
-    else
-        q4w_mirror("", "", 1);
+    } else {
+        const MirrorScreen m = graphics_mirror(page_texts_, page_);
+        q4w_mirror(m.rows.c_str(), m.attrs.c_str(), 1);
+    }
 }
 
 void WebFrontend::wait(int timeout_ms) {

@@ -15,6 +15,7 @@
 
 #include "platform/frontend.hpp"
 #include "platform/script_frontend.hpp"
+#include "platform/terminal/raster_cells.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/web/web_canvas.hpp"
 
@@ -51,6 +52,7 @@ private:
 
     std::optional<ScriptFrontend> script_;
     WebCanvas canvas_;
+    RasterCells page_texts_;
     bool showing_text_ = true;
     TextScreen text_;
     std::optional<TextCursor> cursor_;
