@@ -242,6 +242,18 @@ if [ -x "$student" ]; then
     else
         fail "the whole run did not end in the page"
     fi
+    # The same lines typed on the keyboard, as a student types them: every key read waits
+    # for the browser, deep in the dialogue.
+    if driver open "http://127.0.0.1:$port/q4.html" wait-prompt "Обучающая и контролирующая" \
+        lines "$work/whole.txt" wait-ended 120 dump "$work/typed-whole.json"; then
+        [ "$(json "$work/typed-whole.json" 'd["state"], d["status"]')" = "('ended', '0')" ] &&
+            [ "$(json "$work/typed-whole.json" 'd["protocol"]')" = "$(cat "$work/whole.protocol")" ] &&
+            json "$work/typed-whole.json" '"\n".join(d["mirror"])' | grep -qF "$code_line" &&
+            pass "whole run typed on the keyboard: ended 0 with the desktop's protocol and the code" ||
+            fail "whole run typed: $(json "$work/typed-whole.json" 'd["state"], d["status"], d["message"]')"
+    else
+        fail "the whole run typed on the keyboard did not end"
+    fi
     rm -f "$site/q-4.dat"
 else
     fail "no $student (built with the tests)"

@@ -8,6 +8,7 @@
 //   wait-prompt TEXT    until the text mirror holds TEXT (at most 20 s)
 //   type TEXT           text as the browser delivers it from a keyboard or an input method
 //   key NAME            Enter or Backspace
+//   lines FILE          types each line of FILE followed by Enter, as a student would
 //   click               a click on the middle of the screen
 //   blur                takes the focus away from the page's input
 //   shot FILE           the canvas as a PNG (its CSS box, one device pixel a pixel)
@@ -67,6 +68,13 @@ async function evaluate(expression) {
   const r = await send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
   if (r.exceptionDetails) throw new Error('in the page: ' + JSON.stringify(r.exceptionDetails));
   return r.result.value;
+}
+
+async function pressKey(name) {
+  const code = { Enter: 13, Backspace: 8 }[name];
+  const base = { key: name, code: name, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code };
+  await send('Input.dispatchKeyEvent', Object.assign({ type: 'rawKeyDown' }, base));
+  await send('Input.dispatchKeyEvent', Object.assign({ type: 'keyUp' }, base));
 }
 
 async function until(what, seconds, test) {
@@ -149,12 +157,18 @@ async function main(steps) {
       case 'type':
         await send('Input.insertText', { text: arg() });
         break;
+      case 'lines': {
+        const lines = fs.readFileSync(arg(), 'utf8').split('\n');
+        if (lines[lines.length - 1] === '') lines.pop();
+        for (const line of lines) {
+          if (line) await send('Input.insertText', { text: line });
+          await pressKey('Enter');
+        }
+        break;
+      }
       case 'key': {
         const name = arg();
-        const code = { Enter: 13, Backspace: 8 }[name];
-        const base = { key: name, code: name, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code };
-        await send('Input.dispatchKeyEvent', Object.assign({ type: 'rawKeyDown' }, base));
-        await send('Input.dispatchKeyEvent', Object.assign({ type: 'keyUp' }, base));
+        await pressKey(name);
         break;
       }
       case 'click': {
