@@ -153,14 +153,29 @@ else
 fi
 
 # ---- 3. Typing as a student: the text the browser delivers (Cyrillic too), Backspace,
-# ENTER; a click gives the focus back. Without a script nothing ends by itself. --------
-if driver size 1000 700 open "file://$site/q4.html" wait-prompt "Обучающая и контролирующая" \
-    key Enter wait-prompt "Введите номер варианта" \
+# ENTER; a click gives the focus back; the cursor and the key name blink; a wrong variant
+# beeps at 300 Hz. Without a script nothing ends by itself. ---------------------------
+# The canvas three times, 200 ms apart: how many different pictures it showed.
+pictures="(async () => { const c = document.getElementById('q4-canvas'), seen = new Set();
+    for (let i = 0; i < 3; i++) { seen.add(c.toDataURL()); await new Promise((r) => setTimeout(r, 200)); }
+    return seen.size; })()"
+# Every square wave the page starts, with its frequency.
+listen="(() => { window.tones = []; const make = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () { const o = make.call(this); window.tones.push(o); return o; };
+    return true; })()"
+heard="window.tones.map((o) => o.type + ' ' + o.frequency.value).join(',')"
+if driver size 1000 700 open "file://$site/q4.html" eval "$listen" wait-prompt "Обучающая и контролирующая" \
+    eval "$pictures" key Enter wait-prompt "Введите номер варианта" \
+    type "0" key Enter wait-prompt "Ошибка при вводе номера варианта." eval "$heard" \
+    type "c" key Enter wait-prompt "Введите номер варианта" \
     type "ы" key Enter wait-prompt "Помощь при вводе номера варианта." dump "$work/help.json" key Enter \
     wait-prompt "Введите номер варианта" \
     type "x" key Backspace type "7" blur click dump "$work/focus.json" key Enter \
     wait-prompt "использовать  принтер" dump "$work/typed.json" >"$work/typed.out" 2>&1; then
     pass "typing: Cyrillic ы opened the help, x Backspace 7 ENTER chose variant 7"
+    [ "$(sed -n 2p "$work/typed.out")" = 2 ] || fail "typing: the title does not blink ($(sed -n 2p "$work/typed.out") pictures)"
+    [ "$(sed -n 3p "$work/typed.out")" = '"square 300"' ] ||
+        fail "typing: the wrong variant sounded $(sed -n 3p "$work/typed.out")"
     [ "$(json "$work/focus.json" 'd["focus"]')" = q4-input ] ||
         fail "typing: a click did not give the focus back: $(json "$work/focus.json" 'd["focus"]')"
     [ "$(json "$work/typed.json" 'd["state"]')" = running ] || fail "typing: the run is not running"
