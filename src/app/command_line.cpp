@@ -10,13 +10,14 @@ std::string usage_text() {
            "       q4 --script FILE [--record DIR] [--printer PATH]\n"
            "       q4 --help | --version\n"
            "\n"
-           "  --window           run in a window (needs a display)\n"
-           "  --terminal         run in this terminal\n"
-           "  --script FILE      read the typed lines from FILE (one line per line)\n"
-           "  --record DIR       write every screen seen at a line read into DIR\n"
-           "  --printer PATH     append the printed protocol to PATH "
-           "(default q4-protocol.txt)\n"
-           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n";
+           "  --window               run in a window (needs a display)\n"
+           "  --terminal             run in this terminal, at least 80x25\n"
+           "  --script FILE          read the typed lines from FILE, one per line\n"
+           "  --record DIR           write every screen seen at a line read into DIR\n"
+           "  --printer PATH         append the protocol to PATH (default q4-protocol.txt)\n"
+           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
+           "  -h, --help             this help\n"
+           "  --version              the version of q4\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
