@@ -10,8 +10,8 @@ extern "C" {
 // Waits at most timeout_ms (0: only lets the browser run what is due).
 void q4w_wait(int timeout_ms);
 
-// The next key the student typed: a code point, or one of the codes below; none left:
-// kQ4wNoKey. Keys are collected by the page while the program computes or waits.
+// The next key the student typed: a code point, or one of the codes at the end of this
+// file; none left: kQ4wNoKey. Keys are collected by the page while the program computes or waits.
 int q4w_take_key();
 int q4w_keys_waiting();
 
@@ -45,6 +45,11 @@ char* q4w_script();
 void q4w_ended(int status, const char* message);
 }
 
+namespace q4 {
+
+// The keys of q4w_take_key that are not characters (the page's KEY_ codes).
 inline constexpr int kQ4wNoKey = -1;
 inline constexpr int kQ4wEnter = -2;
 inline constexpr int kQ4wBackspace = -3;
+
+}  // namespace q4

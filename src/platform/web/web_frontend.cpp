@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/program_exit.hpp"
 #include "platform/raster.hpp"
 #include "platform/recorder.hpp"
 #include "platform/web/graphics_mirror.hpp"
