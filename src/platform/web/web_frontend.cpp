@@ -87,9 +87,10 @@ void WebFrontend::draw() {
     canvas_.paint(frame_);
 }
 
-// Screen readers are told the screen when the student is asked for a line: the screen is
-// then complete, and the echo of his own typing is not announced key by key. Of a
-// graphics page they are told its texts.
+// Screen readers are told the screen once each time the program begins to wait for the
+// student (a line read, a key test): the screen is then complete, and neither the echo of
+// his typing nor the blinking is announced again and again. Of a graphics page they are
+// told its texts.
 void WebFrontend::mirror_at_line_start() {
     if (!line_start_) return;
     line_start_ = false;
@@ -133,6 +134,8 @@ Key WebFrontend::read_key() {
 }
 
 bool WebFrontend::key_waiting() {
+    // A key test waits for the student as a line read does (the blinking schemes).
+    mirror_at_line_start();
     if (script_) return script_->key_waiting();
     // A key test in a loop must let the page deliver the keys it is waiting for.
     if (q4w_keys_waiting() == 0) wait(0);
