@@ -11,6 +11,9 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DQ4_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
+# The web page is built before the tests run, so that its build does not compete with the
+# tests that watch the time; its test finds it up to date.
+if command -v emcmake >/dev/null; then bash scripts/web.sh -j"$jobs"; fi
 (cd build && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQ4_WERROR=ON -DQ4_SANITIZE=ON >/dev/null

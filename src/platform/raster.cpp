@@ -167,7 +167,10 @@ void Raster::flood_fill(int x, int y, int border) {
     std::vector<bool> seen(px.size(), false);
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
-        auto [cx, cy] = stack.back();
+        // Plain names, not a structured binding: the lambda below uses cy, and the web
+        // build's compiler cannot capture bindings yet.
+        const int cx = stack.back().first;
+        const int cy = stack.back().second;
         stack.pop_back();
         if (!inside(cx, cy)) continue;
         const auto i = static_cast<std::size_t>(cy * kWidth + cx);
