@@ -1,16 +1,13 @@
 #include "practice/slip_names.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "solution/equation_line.hpp"
 
 namespace q4 {
 
 std::string plain_number(double v) {
-    std::array<char, 400> buf{};  // room for any double in fixed notation, whatever the locale
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 3);
-    std::string s(buf.data(), r.ptr);
+    std::string s = coefficient_number(v);  // three decimals, whatever the locale
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;

@@ -404,6 +404,9 @@ var Q4Page = (function () {
     protocol: protocol,
     protocolText: function () { return protocolText; },
     script: function () { return scriptText; },
+    // ?practice=1: a practice run, which says so in the page's title.
+    practice: function () { return params.get('practice') === '1'; },
+    title: function (text) { document.title = text; },
     ended: ended,
     start: start,
   };

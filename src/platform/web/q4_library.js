@@ -33,6 +33,8 @@ mergeInto(LibraryManager.library, {
     return ptr;
   },
   q4w_script__deps: ['malloc'],
+  q4w_practice: function () { return Q4Page.practice() ? 1 : 0; },
+  q4w_title: function (text) { Q4Page.title(UTF8ToString(text)); },
   q4w_ended: function (status, message) {
     Q4Page.ended(status, UTF8ToString(message), FS);
   },

@@ -41,6 +41,11 @@ void q4w_protocol(const char* utf8, int length);
 // a script.
 char* q4w_script();
 
+// 1 for a practice run (?practice=1 in the address), else 0.
+int q4w_practice();
+// The page's title, UTF-8.
+void q4w_title(const char* utf8);
+
 // The run has ended; message is empty or what the desktop writes on standard error.
 void q4w_ended(int status, const char* message);
 }

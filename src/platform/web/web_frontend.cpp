@@ -172,4 +172,6 @@ void WebFrontend::tone_on(int hz) {
 
 void WebFrontend::tone_off() { q4w_tone_off(); }
 
+void WebFrontend::set_title(std::string_view title) { q4w_title(std::string(title).c_str()); }
+
 }  // namespace q4

@@ -34,6 +34,7 @@ public:
     void sleep_ms(int ms) override;
     void tone_on(int hz) override;
     void tone_off() override;
+    void set_title(std::string_view title) override;
 
     // After the run: the last screen stays in the page, painted again whenever the canvas
     // changes size or colours; keys are no longer read. Never returns.
