@@ -83,11 +83,14 @@ std::vector<Slip> free_term_candidates(const WorkingModel& m, const EquationFram
     for (const ForeignLoad& load : foreign_loads(m, f.system)) {
         const double term = contribution(f, load.load);
         if (std::fabs(term) <= kTiny) continue;
-        Slip s;
-        s.kind = SlipKind::OtherBody;
-        s.foreign = load;
-        s.value = free - term;
-        out.push_back(s);
+        // Brought over as it acts there, or with the sense it has on its own body's sheet.
+        for (double sign : {1.0, -1.0}) {
+            Slip s;
+            s.kind = SlipKind::OtherBody;
+            s.foreign = load;
+            s.value = free - sign * term;
+            out.push_back(s);
+        }
     }
     return out;
 }

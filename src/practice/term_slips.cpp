@@ -65,7 +65,13 @@ void projection_slips(const EquationFrame& f, const Acting& a, Slip base, std::v
             add(SlipKind::SinCos, a.fx * std::copysign(n, c) + a.fy * std::copysign(c, n));
     }
     const double part = std::fabs(v) / force;
-    if (part > 1e-6 && part < 1 - 1e-6) add(SlipKind::Whole, std::copysign(force, v));
+    // "1 instead of its projection": taken whole in the sense of the projection, or as it
+    // stands on the drawing.
+    if (part > 1e-6 && part < 1 - 1e-6) {
+        Slip s = base;
+        s.kind = SlipKind::Whole;
+        with_sense(out, s, 0, force, 0);
+    }
     add(SlipKind::Missing, 0);
 }
 

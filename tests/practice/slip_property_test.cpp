@@ -41,7 +41,10 @@ std::vector<Made> slips_of(const SlipSetup& s, const EquationFrame& f, int c) {
         for (int b = 1; b <= 3; ++b) {
             if (std::find(sys.bodies.begin(), sys.bodies.end(), b) != sys.bodies.end()) continue;
             for (const StudentLoad& l : s.v.system(b).loads)
+                {
                 made.push_back({"нагрузка другого тела", right - contribution_of(l, f)});
+                made.push_back({"нагрузка другого тела", right + contribution_of(l, f)});
+            }
         }
         if (f.moments())
             for (const StudentPoint& q : sys.points)
@@ -72,6 +75,7 @@ std::vector<Made> slips_of(const SlipSetup& s, const EquationFrame& f, int c) {
     if (aslant) {
         made.push_back({"sin и cos", s.sin_for_cos(f, c)});
         made.push_back({"сила целиком", std::copysign(1.0, right)});
+        made.push_back({"сила целиком", -std::copysign(1.0, right)});
     }
     return made;
 }
