@@ -40,8 +40,7 @@ std::vector<Made> slips_of(const SlipSetup& s, const EquationFrame& f, int c) {
         if (acting >= 2) made.push_back({"знак свободного члена", -right});
         for (int b = 1; b <= 3; ++b) {
             if (std::find(sys.bodies.begin(), sys.bodies.end(), b) != sys.bodies.end()) continue;
-            for (const StudentLoad& l : s.v.system(b).loads)
-                {
+            for (const StudentLoad& l : s.v.system(b).loads) {
                 made.push_back({"нагрузка другого тела", right - contribution_of(l, f)});
                 made.push_back({"нагрузка другого тела", right + contribution_of(l, f)});
             }
