@@ -12,9 +12,6 @@ namespace {
 constexpr double kParallel = 1e-6;
 constexpr double kSamePoint = 1e-3;
 
-// The bodies of each system code as bits.
-constexpr int kBodies[kSystemCount + 1] = {0, 1, 2, 4, 7, 3, 5, 6};
-
 std::string numbers_text(const std::vector<int>& es) {
     std::string s;
     for (std::size_t i = 0; i < es.size(); ++i) {
@@ -49,12 +46,12 @@ std::vector<std::string> sum_of_parts(const WorkingModel& m, const std::vector<i
         std::vector<int> parts;
         for (std::size_t i = 0; i < es.size() && fits; ++i) {
             if (i == whole) continue;
-            const int b = kBodies[fs[i].system];
+            const int b = bodies_of(fs[i].system);
             fits = (bodies & b) == 0 && alike(fs[i], fs[whole]);
             bodies |= b;
             parts.push_back(es[i]);
         }
-        if (fits && bodies == kBodies[fs[whole].system])
+        if (fits && bodies == bodies_of(fs[whole].system))
             return {"Уравнение " + std::to_string(es[whole]) + " для тела " +
                     m.SystemName.at(fs[whole].system) +
                     " складывается из таких же уравнений для его частей (" +

@@ -13,7 +13,6 @@ namespace {
 constexpr double kTiny = 1e-9;
 constexpr double kSamePlace = 1e-3;
 
-// The bodies of each system code as bits: 1, 2, 4 the bodies, 7 the whole construction.
 constexpr int kBodies[kSystemCount + 1] = {0, 1, 2, 4, 7, 3, 5, 6};
 
 std::optional<Acting> on_points(const WorkingModel& m, int s, int u) {
@@ -106,7 +105,12 @@ Acting load_of(const WorkingModel& m, int s, int k) {
     return Acting{v.at(1), v.at(2), v.at(3), m.LoadXY.at(s, k).at(1), m.LoadXY.at(s, k).at(2)};
 }
 
-bool body_in_system(int b, int s) { return (kBodies[s] >> (b - 1)) & 1; }
+int bodies_of(int s) {
+    if (s < 1 || s > kSystemCount) index_fault(s, kSystemCount);
+    return kBodies[s];
+}
+
+bool body_in_system(int b, int s) { return (bodies_of(s) >> (b - 1)) & 1; }
 
 std::vector<ForeignLoad> foreign_loads(const WorkingModel& m, int s) {
     std::vector<ForeignLoad> loads;

@@ -7,17 +7,18 @@
 #include <optional>
 #include <vector>
 
+#include "data/codes.hpp"
 #include "data/working_model.hpp"
 
 namespace q4 {
 
 struct EquationFrame {
     int system = 1;            // 1..7
-    int type = 1;              // 1 projections on Ox, 2 on Oy, 3 moments
+    int type = kProjectionX;   // kProjectionX, kProjectionY or kMoments
     double theta = 0;          // projections: the axis, radians counter-clockwise from x
     double other_theta = 0;    // the other axis of the same axis picture
     double xm = 0, ym = 0;     // moments: the point, model coordinates
-    bool moments() const { return type == 3; }
+    bool moments() const { return type == kMoments; }
 };
 
 // Equation e (1..9) as stored: EquationSystem, EquationTypes, EquationAxes (with
@@ -56,6 +57,8 @@ struct ForeignLoad {
 };
 std::vector<ForeignLoad> foreign_loads(const WorkingModel& m, int s);
 
+// The bodies of system s (1..7) as bits: 1, 2, 4 for bodies 1, 2, 3; 7 the whole.
+int bodies_of(int s);
 // True when body b (1..3) is part of system s (1..7).
 bool body_in_system(int b, int s);
 
