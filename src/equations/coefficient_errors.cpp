@@ -34,7 +34,7 @@ void number_error(Run& run, const std::vector<std::string>& lines,
     if (!hint.empty()) draw_number_hint(t, hint);
     press_enter(run.console);
     std::vector<std::string> block = lines;
-    block.insert(block.end(), hint.begin(), hint.end());
+    for (std::string& line : printed_hint(hint)) block.push_back(std::move(line));
     block.emplace_back();
     print_block(run, block);
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr PanelBox kHintPanel{3, 19, 78, 25, 5, 20, 24};
 constexpr std::size_t kHintWidth = 72;
 constexpr std::size_t kHintLines = 5;
+constexpr std::size_t kPrintWidth = 76;
 
 std::string place_of(const Run& run, int e, int c) {
     const WorkingModel& m = run.model;
@@ -62,6 +63,13 @@ std::vector<std::string> wrap_words(const std::string& text, std::size_t width) 
         start = end + 1;
     }
     if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> printed_hint(const std::vector<std::string>& sentences) {
+    std::vector<std::string> lines;
+    for (const std::string& s : sentences)
+        for (std::string& l : wrap_words(s, kPrintWidth)) lines.push_back(std::move(l));
     return lines;
 }
 

@@ -28,7 +28,10 @@ std::vector<std::string> number_hint(Run& run, int e, int c, double typed);
 // cursor and attribute of the caller are given back, so the error panel goes on as before.
 void draw_number_hint(TextScreen& t, const std::vector<std::string>& sentences);
 
-// Lines of at most `width` characters, broken at blanks.
+// The sentences as the protocol prints them: lines of at most 76 characters.
+std::vector<std::string> printed_hint(const std::vector<std::string>& sentences);
+
+// Lines of at most `width` characters, broken at blanks (a bracket kept whole).
 std::vector<std::string> wrap_words(const std::string& text, std::size_t width);
 
 }  // namespace q4

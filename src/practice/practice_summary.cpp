@@ -3,6 +3,7 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/utf8.hpp"
+#include "practice/number_hint.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {
@@ -48,7 +49,14 @@ std::string group_line(const SlipGroup& g) {
 
 std::vector<std::string> summary_printout(const PracticeRecord& record) {
     std::vector<std::string> lines = {"    Итоги тренировки:", "    " + total_line(record)};
-    for (const SlipGroup& g : group_by_kind(record.slips)) lines.push_back("    " + group_line(g));
+    // A long list of places goes on in further lines, indented under its kind.
+    for (const SlipGroup& g : group_by_kind(record.slips)) {
+        bool first = true;
+        for (const std::string& l : wrap_words(group_line(g), 70)) {
+            lines.push_back((first ? "    " : "      ") + l);
+            first = false;
+        }
+    }
     lines.emplace_back();
     return lines;
 }
