@@ -15,6 +15,7 @@ constexpr PanelBox kHintPanel{3, 19, 78, 25, 5, 20, 24};
 constexpr std::size_t kHintWidth = 72;
 constexpr std::size_t kHintLines = 5;
 constexpr std::size_t kPrintWidth = 76;
+constexpr std::size_t kShortBracket = 24;  // bytes: a pair of coordinates
 
 std::string place_of(const Run& run, int e, int c) {
     const WorkingModel& m = run.model;
@@ -46,12 +47,13 @@ std::vector<std::string> wrap_words(const std::string& text, std::size_t width) 
     std::string line;
     std::size_t start = 0;
     while (start <= text.size()) {
-        // A bracket is kept whole: "(0, 4.5)" never breaks after its comma.
+        // A short bracket is kept whole: "(0, 4.5)" never breaks after its comma.
         std::size_t end = text.find(' ', start);
         const std::size_t open = text.find('(', start);
         if (open < end) {
             const std::size_t close = text.find(')', open);
-            if (close != std::string::npos) end = text.find(' ', close);
+            if (close != std::string::npos && close - open < kShortBracket)
+                end = text.find(' ', close);
         }
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
