@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpng-dev libcairo2-dev
           libfontconfig-dev fonts-dejavu-core poppler-utils
           libsdl2-dev tmux xvfb xauth imagemagick xdotool x11-utils python3
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          dpkg-dev file man-db groff-base lintian
+          emscripten nodejs chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,12 +6,19 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ4_WERROR=ON >/dev/null
+# No debug information in the first build: it would cost half again the compile time on
+# CI's two cores, and the sanitizer build below carries it.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DQ4_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
+# The web page is built before the tests run, so that its build does not compete with the
+# tests that watch the time; its test finds it up to date.
+if command -v emcmake >/dev/null; then bash scripts/web.sh -j"$jobs"; fi
 (cd build && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQ4_WERROR=ON -DQ4_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$jobs"
+# The benchmarks and tools are built and smoke-tested once, above.
+cmake --build build-asan -j"$jobs" --target q4_tests q4 q4-teacher
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")
 

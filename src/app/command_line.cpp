@@ -6,17 +6,19 @@ namespace q4 {
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
-           "[--record DIR]\n"
-           "       q4 --script FILE [--record DIR] [--printer PATH]\n"
+           "[--record DIR] [--practice]\n"
+           "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
            "       q4 --help | --version\n"
            "\n"
-           "  --window           run in a window (needs a display)\n"
-           "  --terminal         run in this terminal\n"
-           "  --script FILE      read the typed lines from FILE (one line per line)\n"
-           "  --record DIR       write every screen seen at a line read into DIR\n"
-           "  --printer PATH     append the printed protocol to PATH "
-           "(default q4-protocol.txt)\n"
-           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n";
+           "  --window               run in a window (needs a display)\n"
+           "  --terminal             run in this terminal, at least 80x25\n"
+           "  --script FILE          read the typed lines from FILE, one per line\n"
+           "  --record DIR           write every screen seen at a line read into DIR\n"
+           "  --printer PATH         append the protocol to PATH (default q4-protocol.txt)\n"
+           "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
+           "  --practice             practice: slips named and mended, no completion code\n"
+           "  -h, --help             this help\n"
+           "  --version              the version of q4\n";
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
@@ -52,6 +54,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (a == "--printer") {
             cl.printer = value();
             printer_set = true;
+        } else if (a == "--practice") {
+            cl.practice = true;
         } else if (a == "--printer-command") {
             cl.printer_command = value();
         } else {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string printer_command;
     bool help = false;
     bool version = false;
+    bool practice = false;  // --practice: slips named and mended, no completion code
 };
 
 // Throws std::invalid_argument with a message for the student on a bad command line.

@@ -53,6 +53,7 @@ int run_program(const q4::CommandLine& cl) {
 
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, *printer);
+    run.practice = cl.practice;
     int status = 0;
     std::string messages;
     try {

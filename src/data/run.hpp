@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "data/practice_record.hpp"
 #include "data/working_model.hpp"
 #include "platform/console.hpp"
 #include "platform/printer_port.hpp"
@@ -18,6 +19,10 @@ struct Run {
     PrinterPort& printer;
     // Where the group file is looked for (the current directory in a real run).
     std::filesystem::path group_file = "q-4.dat";
+    // A practice run (q4 --practice): slips are named and mended on the spot, and no
+    // completion code can come of it. Read only where the two modes differ.
+    bool practice = false;
+    PracticeRecord practice_record;
 
     TextScreen& text() { return console.text(); }
     Raster& raster() { return console.raster(); }

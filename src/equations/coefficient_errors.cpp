@@ -6,6 +6,7 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/correction.hpp"
 #include "dialogue/panels.hpp"
+#include "practice/number_hint.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {
@@ -19,7 +20,9 @@ void clear_rows(TextScreen& t, int top, int bottom) {
 }
 
 // The names and cells on rows 16..21 stay in sight, so the student sees which number it was.
-void number_error(Run& run, const std::vector<std::string>& lines) {
+// A practice run adds the likely slip (`hint`) below the panel and after its printed lines.
+void number_error(Run& run, const std::vector<std::string>& lines,
+                  const std::vector<std::string>& hint) {
     TextScreen& t = run.text();
     clear_rows(t, 1, 15);
     clear_rows(t, 22, 25);
@@ -28,23 +31,32 @@ void number_error(Run& run, const std::vector<std::string>& lines) {
         t.write_text(line);
         t.new_line();
     }
+    if (!hint.empty()) draw_number_hint(t, hint);
     press_enter(run.console);
     std::vector<std::string> block = lines;
+    for (std::string& line : printed_hint(hint)) block.push_back(std::move(line));
     block.emplace_back();
     print_block(run, block);
 }
 
 }  // namespace
 
-void coefficient_error(Run& run, int c, int e) {
-    number_error(run, {"Ошибка при определении коэффициента",
-                       "при неизвестной " + run.model.UnknownName.at(c) + " в уравнении  " +
-                           std::to_string(e) + "."});
+void coefficient_error(Run& run, int c, int e) { coefficient_error(run, c, e, {}); }
+
+void free_term_error(Run& run, int e) { free_term_error(run, e, {}); }
+
+void coefficient_error(Run& run, int c, int e, const std::vector<std::string>& hint) {
+    number_error(run,
+                 {"Ошибка при определении коэффициента",
+                  "при неизвестной " + run.model.UnknownName.at(c) + " в уравнении  " +
+                      std::to_string(e) + "."},
+                 hint);
 }
 
-void free_term_error(Run& run, int e) {
+void free_term_error(Run& run, int e, const std::vector<std::string>& hint) {
     number_error(run, {"Ошибка при  определении  свободного",
-                       "члена в уравнении  " + std::to_string(e) + "."});
+                       "члена в уравнении  " + std::to_string(e) + "."},
+                 hint);
 }
 
 }  // namespace q4

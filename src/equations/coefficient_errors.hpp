@@ -2,6 +2,9 @@
 // The error panels of a typed number that differs from the correct value: shown over the
 // entry screen with its names and cells still visible, and printed when printing is on.
 
+#include <string>
+#include <vector>
+
 #include "data/run.hpp"
 
 namespace q4 {
@@ -12,5 +15,10 @@ void coefficient_error(Run& run, int c, int e);
 
 // The same for the free term of equation e.
 void free_term_error(Run& run, int e);
+
+// Practice: the same panels with the likely slip (`hint`, sentences) in a panel below
+// the cells while the panel waits for ENTER, and printed after the panel's two lines.
+void coefficient_error(Run& run, int c, int e, const std::vector<std::string>& hint);
+void free_term_error(Run& run, int e, const std::vector<std::string>& hint);
 
 }  // namespace q4

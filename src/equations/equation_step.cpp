@@ -14,6 +14,7 @@
 #include "equations/expected_coefficients.hpp"
 #include "equations/moment_point.hpp"
 #include "equations/number_syntax.hpp"
+#include "practice/number_hint.hpp"
 
 namespace q4 {
 
@@ -101,6 +102,20 @@ std::optional<Entry> enter_number(Run& run, int e, int c) {
         if (!typed) continue;
         m.StudentMatrix.at(e, c) = *typed;
         const bool ok = number_accepted(*typed, expected_of_case(m).at(e, c));
+        if (run.practice) {
+            // Practice: the slip is named and the number asked again until it is right.
+            note_typed_number(run, c, *typed);
+            if (!ok) {
+                const std::vector<std::string> hint = number_hint(run, e, c, *typed);
+                if (free_term)
+                    free_term_error(run, e, hint);
+                else
+                    coefficient_error(run, c, e, hint);
+            }
+            m.CoefficientOk.at(e, c) = ok;
+            if (ok) return std::nullopt;
+            continue;
+        }
         if (!ok) {
             if (free_term)
                 free_term_error(run, e);
@@ -132,6 +147,7 @@ Entry confirm(Run& run, int e) {
 // the free term keeps its value.
 Entry enter_numbers(Run& run, int e) {
     const bool full = run.model.FullRecheck;
+    if (run.practice) start_paper_row(run);
     for (int c = full ? 1 : kOneSidedColumn; c <= kUnknownColumns; ++c)
         if (const auto end = enter_number(run, e, c)) return *end;
     if (full)
@@ -166,6 +182,21 @@ bool enter_equation(Run& run, int e, EquationCounts& counts) {
 }
 
 }  // namespace
+
+bool replace_equation(Run& run, int e) {
+    WorkingModel& m = run.model;
+    EquationCounts counts{};
+    for (int other = 1; other <= kEquationCount; ++other)
+        if (other != e) ++counts.at(m.EquationSystem.at(other));
+    // The new equation is a whole one, also in the pass that asks only column 9.
+    const bool full = m.FullRecheck;
+    m.FullRecheck = true;
+    const bool entered = enter_equation(run, e, counts);
+    m.FullRecheck = full;
+    if (!entered) return false;
+    check_equation_limits(run, counts);
+    return true;
+}
 
 void equation_step(Run& run) {
     WorkingModel& m = run.model;

@@ -12,4 +12,10 @@ namespace q4 {
 // With FullRecheck false the systems and types are kept and only column 9 is asked again.
 void equation_step(Run& run);
 
+// Practice, a dependent system: equation e (1..9) entered anew as in a full pass (system,
+// type, axes or moment point, all ten numbers, confirmation), the other eight kept, then
+// the limit checks over the nine (EquationsOk false, or the end of the run, as after the
+// ninth equation). False when the student left with "n".
+bool replace_equation(Run& run, int e);
+
 }  // namespace q4

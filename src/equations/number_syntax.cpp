@@ -1,7 +1,9 @@
 #include "equations/number_syntax.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace q4 {
@@ -13,6 +15,23 @@ namespace {
 constexpr long kExponentLimit = 4999;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole of text as a double, without the locale.
+std::errc read_double(const std::string& text, double& value) {
+#if defined(__cpp_lib_to_chars)
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end != text.data() + text.size() ? std::errc::invalid_argument
+                                                                 : ec;
+#else
+    // The web build's standard library has no floating-point from_chars; its C library
+    // knows no locale but "C", so strtod reads the point as the point there.
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::errc::invalid_argument;
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+#endif
+}
 
 struct Cursor {
     std::string_view text;
@@ -83,9 +102,9 @@ std::optional<double> parse_number(std::string_view line) {
 
     const std::string digits = std::string(mantissa) + "e" + std::to_string(exponent);
     double value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const std::errc ec = read_double(digits, value);
     if (ec == std::errc::result_out_of_range) return 0.0;  // only a vanishing value is left
-    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (ec != std::errc{}) return std::nullopt;
     if (value > kLargestStoredReal) return std::nullopt;
     // The stored real has no negative zero: "-0" is plain 0.
     if (value == 0) return 0.0;

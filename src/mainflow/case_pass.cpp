@@ -9,6 +9,8 @@
 #include "equations/unit_actions.hpp"
 #include "group/completion_code.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/practice_summary.hpp"
+#include "practice/reaction_redo.hpp"
 #include "reactions/dismembering.hpp"
 #include "reactions/reactions_entry.hpp"
 #include "solution/results.hpp"
@@ -25,6 +27,7 @@ void case_pass(Run& run, char case_letter) {
 
     m.DismemberOk = true;
     check_dismembering(run);
+    if (run.practice) mend_reactions(run);  // practice: the faulty points answered again
     if (!m.DismemberOk || !m.StepOk) {
         correction_message(run.console);
         end_run();
@@ -105,6 +108,10 @@ void conclusion(Run& run) {
     t.set_attr(attr::kQuestion);
     t.write_text(".");
     run.console.read_line();
+    if (run.practice) {
+        show_practice_summary(run);  // and never a completion code
+        return;
+    }
     if (m.GroupFileFound) show_completion_code(run, m.PrintResults, m.GroupIndex, m.Variant);
 }
 

@@ -7,7 +7,8 @@
 namespace q4 {
 
 // Reactions, dismembering, expected coefficients, equations and results of CaseLetter;
-// ends the run at the first failed step; stores unknown 9 into ReactionE or ReactionF.
+// ends the run at the first failed step; stores unknown 9 into ReactionE or ReactionF. In
+// a practice run faulty diagrams are answered again (mend_reactions) instead.
 void case_pass(Run& run, char case_letter);
 
 // The question whether only the column of RF differs (FullRecheck false on "y").
@@ -18,7 +19,7 @@ void ask_reduced_pass(Run& run);
 void move_one_sided_reaction(WorkingModel& m);
 
 // RE and RF, the question which constraint works, and the completion code when the
-// group is known.
+// group is known; a practice run shows its summary instead and no code.
 void conclusion(Run& run);
 
 }  // namespace q4

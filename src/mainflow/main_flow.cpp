@@ -8,6 +8,7 @@
 #include "mainflow/title_screen.hpp"
 #include "mainflow/variant_loop.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/practice_mode.hpp"
 #include "printer/printer_dialog.hpp"
 #include "dialogue/panels.hpp"
 
@@ -20,11 +21,15 @@ void reset_screen(Console& console) {
 }
 
 void run_main_flow(Run& run) {
-    show_title(run.console);
+    if (run.practice) run.console.set_title(kPracticeTitle);
+    show_title(run.console, run.practice);
     ask_variant(run);
 
-    read_group_file(run);
-    if (run.model.GroupFileFound) choose_group(run);
+    // A practice run leaves the group file alone: no group, so never a completion code.
+    if (!run.practice) {
+        read_group_file(run);
+        if (run.model.GroupFileFound) choose_group(run);
+    }
     ask_printing(run);
     print_variant_header(run);
     prepare_variant(run);

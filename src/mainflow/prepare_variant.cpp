@@ -4,13 +4,17 @@
 
 #include "bodies/body_systems.hpp"
 #include "data/load_variant.hpp"
+#include "practice/practice_mode.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {
 
 void print_variant_header(Run& run) {
-    print_block(run, {"    Вариант  " + std::to_string(run.model.Variant) + ".",
-                      "    Печать результатов. ", ""});
+    const std::string variant = "    Вариант  " + std::to_string(run.model.Variant) + ".";
+    if (run.practice)  // the protocol says first that it is no exam
+        print_block(run, {kPracticeProtocolHead, variant, "    Печать результатов. ", ""});
+    else
+        print_block(run, {variant, "    Печать результатов. ", ""});
 }
 
 void prepare_variant(Run& run) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/font8x8.hpp"
 #include "platform/utf8.hpp"
+#include "practice/practice_mode.hpp"
 
 namespace q4 {
 
@@ -47,7 +49,9 @@ void big_text(TextScreen& t, int x, int y, char32_t front, char32_t back,
     }
 }
 
-void show_title(Console& console) {
+void show_title(Console& console) { show_title(console, false); }
+
+void show_title(Console& console, bool practice) {
     TextScreen& t = console.text();
     t.window(1, 1, TextScreen::kCols, TextScreen::kRows);
     t.set_text_background(5);
@@ -75,6 +79,15 @@ void show_title(Console& console) {
     t.set_attr(kTitleText);
     t.write_text(".");
     t.new_line();
+    if (practice) {
+        // Under the invitation, so that nobody takes the run for an exam.
+        t.write_text("                    ");
+        t.set_attr(attr::kEnterBar);
+        t.write_text(kPracticeWord);
+        t.set_attr(kTitleText);
+        t.write_text(":  подсказки к ошибкам, без кода.");
+        t.new_line();
+    }
     console.read_line();
 }
 

@@ -10,6 +10,10 @@ namespace q4 {
 
 // Draws the title screen and returns after the student pressed ENTER.
 void show_title(Console& console);
+// The same; a practice run says so on row 24, under the invitation: "Тренировка" from
+// column 31, white on magenta, and a few words on what that means; the answer is then
+// typed on row 25.
+void show_title(Console& console, bool practice);
 
 // Text in letters 8 columns wide and 8 rows high, window-relative: x is the left column
 // of the first letter, y the row above the bottom row of the letters. The back layer is

@@ -45,6 +45,9 @@ public:
 
     void present(bool input_cursor = false);
 
+    // The front end's title (the window's, the terminal's, the page's).
+    void set_title(std::string_view title) { fe_.set_title(title); }
+
 private:
     Frontend& fe_;
     Recorder* rec_;

@@ -4,6 +4,7 @@
 // it, in Console, so that it behaves the same everywhere.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/raster.hpp"
 #include "platform/text_screen.hpp"
@@ -38,6 +39,10 @@ public:
 
     virtual void tone_on(int hz) = 0;
     virtual void tone_off() = 0;
+
+    // The title of the window (or terminal, or page), UTF-8. A front end without one
+    // ignores it; one that changes it gives the old one back when it ends.
+    virtual void set_title(std::string_view /*title*/) {}
 };
 
 }  // namespace q4

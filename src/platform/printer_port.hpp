@@ -8,6 +8,10 @@
 
 namespace q4 {
 
+// Where the printed protocol ends up: on a printer or in a file (the desktop), or in the
+// web page, from which the student saves it; the dialogue tells him which.
+enum class ProtocolPlace { Printer, Page };
+
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
@@ -34,6 +38,8 @@ public:
         flush();
         return {};
     }
+
+    virtual ProtocolPlace place() const { return ProtocolPlace::Printer; }
 };
 
 }  // namespace q4

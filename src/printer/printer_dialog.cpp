@@ -70,9 +70,17 @@ void ask_printing(Run& run) {
     run.model.PrintResults = true;
     clear_screen(t);
     open_panel(t, PanelBox{19, 9, 57, 15, 23}, attr::kQuestion);
-    write_lines(t, {"", "Включите принтер. Если  клавиша", "\"ON LINE\" на панели принтера не",
-                    "находится в активном положении,", "то нажмите ее. После этого наж-"});
-    write_with_key(t, "мите  ", "\"ENTER\"");
+    if (run.printer.place() == ProtocolPlace::Page) {
+        // In the web page there is no printer to switch on: the student is told where
+        // the protocol goes instead.
+        write_lines(t, {"", "Протокол будет собираться на этой", "странице: кнопки под экраном со-",
+                        "хранят его в файл или напечатают", "в любой момент работы. Для про-"});
+        write_with_key(t, "должения нажмите  ", "\"ENTER\"");
+    } else {
+        write_lines(t, {"", "Включите принтер. Если  клавиша", "\"ON LINE\" на панели принтера не",
+                        "находится в активном положении,", "то нажмите ее. После этого наж-"});
+        write_with_key(t, "мите  ", "\"ENTER\"");
+    }
     t.new_line();
     run.console.read_line();
     wait_for_printer(run);

@@ -6,6 +6,7 @@
 #include "dialogue/key_bars.hpp"
 #include "graphics/reaction_schemes.hpp"
 #include "platform/palette.hpp"
+#include "practice/reaction_redo.hpp"
 #include "printer/print_output.hpp"
 #include "reactions/picture_rules.hpp"
 #include "reactions/recent_reactions.hpp"
@@ -42,6 +43,7 @@ void show_panel(Run& run, const ReactionError& error) {
 
 void show_reaction_error(Run& run, const ReactionError& error, bool& flag) {
     WorkingModel& m = run.model;
+    if (run.practice) note_reaction_slip(run, error);
     show_panel(run, error);
 
     m.PointColour.at(error.first.s, error.first.p) = kFaultColour;

@@ -18,11 +18,8 @@ bool one_sided_end(char letter) {
     return letter == 'E' || letter == 'K' || letter == 'F' || letter == 'N';
 }
 
-// What became of one point.
-enum class PointEnd { Answered, Redo, Leave };
+}  // namespace
 
-// Point p of the system at position q: instructions, picture, angles, and the schemes
-// with the answer drawn in.
 PointEnd answer_point(Run& run, RecentHistories& histories, int q, int p) {
     WorkingModel& m = run.model;
     const int s = m.ChosenSystem.at(q);
@@ -52,8 +49,6 @@ PointEnd answer_point(Run& run, RecentHistories& histories, int q, int p) {
     show_reaction_schemes(run, m.PointColour, q, p, 0, 0);
     return PointEnd::Answered;
 }
-
-}  // namespace
 
 void enter_reactions(Run& run) {
     WorkingModel& m = run.model;

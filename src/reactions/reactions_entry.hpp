@@ -3,8 +3,17 @@
 // the schemes after each point, and the three checks at the end.
 
 #include "data/run.hpp"
+#include "reactions/recent_reactions.hpp"
 
 namespace q4 {
+
+// What became of one point.
+enum class PointEnd { Answered, Redo, Leave };
+
+// Point p of the system at position q of ChosenSystem: the instructions, the picture and
+// its angles (stored, PointColour kAnsweredColour), and the schemes with the answer drawn
+// in and recorded in `histories`. Redo and Leave ("r", "n") store nothing.
+PointEnd answer_point(Run& run, RecentHistories& histories, int q, int p);
 
 // Sets StepOk true, then false at every error the checks report; clears ReactionsOk when
 // the student leaves with "n" (then nothing is checked). With FullRecheck false only the

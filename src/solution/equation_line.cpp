@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "data/codes.hpp"
 
@@ -18,9 +19,16 @@ constexpr double kWholeReach = 0.001;  // this close to an integer, the integer 
 std::string fixed(double v, int decimals) {
     if (v == 0) v = 0;               // -0 becomes +0
     std::array<char, 400> buffer{};  // room for any double in fixed notation
+#if defined(__cpp_lib_to_chars)
     const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
                                  std::chars_format::fixed, decimals);
     return std::string(buffer.data(), r.ptr);
+#else
+    // The web build's standard library has no floating-point to_chars; its C library
+    // knows no locale but "C", so printf writes the point as the point there.
+    const int n = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, v);
+    return std::string(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+#endif
 }
 
 // The integer nearest to v (halves to even) when v lies within reach of it.

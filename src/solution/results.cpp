@@ -8,6 +8,7 @@
 #include "dialogue/correction.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/dependence_dialog.hpp"
 #include "printer/print_output.hpp"
 #include "solution/results_printout.hpp"
 #include "solution/results_screens.hpp"
@@ -24,8 +25,9 @@ bool all_accepted(const WorkingModel& m) {
     return true;
 }
 
-// Solution 1..9 of the student's system; a dependent system ends the run.
-void solve_students_system(Run& run) {
+// Solution 1..9 of the student's system; a dependent system ends the run (in practice,
+// one equation is replaced instead and false returned).
+bool solve_students_system(Run& run) {
     WorkingModel& m = run.model;
     SquareMatrix a{};
     SolverVector rhs{};
@@ -33,13 +35,17 @@ void solve_students_system(Run& run) {
         for (int u = 1; u <= kUnknownColumns; ++u) a.at(e, u) = m.StudentMatrix.at(e, u);
         rhs.at(e) = m.StudentMatrix.at(e, kFreeTermColumn);
     }
-    if (std::fabs(determinant(kEquationCount, a)) < kDependencyThreshold)
-        dependent_equations_error(run, m.PrintResults);
     SolverVector x{};
     // A zero pivot can only come from a singular system; reporting it as dependent keeps
     // the values of an earlier case from being shown as this one's.
-    if (!solve_system(kEquationCount, a, rhs, x)) dependent_equations_error(run, m.PrintResults);
+    if (std::fabs(determinant(kEquationCount, a)) < kDependencyThreshold ||
+        !solve_system(kEquationCount, a, rhs, x)) {
+        if (!run.practice) dependent_equations_error(run, m.PrintResults);
+        mend_dependent_system(run);  // practice: the student replaces one equation
+        return false;
+    }
     for (int u = 1; u <= kUnknownColumns; ++u) m.Solution.at(u) = x.at(u);
+    return true;
 }
 
 void correction_and_end(Run& run) {
@@ -56,7 +62,15 @@ void show_results(Run& run) {
     run.console.read_line();
     if (!all_accepted(m)) correction_and_end(run);
 
-    solve_students_system(run);
+    while (!solve_students_system(run)) {
+        // Practice: the system with its new equation, from the entered data on.
+        clear_screen(t);
+        t.go_to(5, 1);
+        t.write_text("Печать результатов. ");
+        draw_entered_data(t, m);
+        run.console.read_line();
+        if (!all_accepted(m)) correction_and_end(run);
+    }
 
     for (;;) {
         draw_equations(t, m);

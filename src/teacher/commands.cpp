@@ -7,6 +7,7 @@
 
 #include "data/variant_book.hpp"
 #include "teacher/answers.hpp"
+#include "teacher/command_help.hpp"
 #include "teacher/group_commands.hpp"
 #include "teacher/sheets/sheet_command.hpp"
 #include "teacher/variants_json.hpp"
@@ -76,13 +77,25 @@ std::string teacher_usage() {
     std::string text = "usage:\n";
     for (const TeacherCommand& c : teacher_commands())
         text += "  q4-teacher " + std::string(c.name) + " " + std::string(c.usage) + "\n";
-    return text;
+    return text + "  q4-teacher [COMMAND] --help | --version\n";
 }
 
 int run_teacher(CommandArgs args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << teacher_help();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "q4-teacher " << Q4_VERSION << "\n";
+        return 0;
+    }
     if (!args.empty()) {
         for (const TeacherCommand& c : teacher_commands()) {
             if (args[0] != c.name) continue;
+            if (asks_for_help(args.subspan(1))) {
+                out << command_help(c.name);
+                return 0;
+            }
             const int status = c.run(args.subspan(1), out, err);
             if (status == 2) err << teacher_usage();
             return status;

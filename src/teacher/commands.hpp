@@ -21,10 +21,12 @@ struct TeacherCommand {
 
 std::span<const TeacherCommand> teacher_commands();
 
-// argv without the program name. Unknown commands and bad arguments give the usage on err
-// and status 2.
+// argv without the program name. --help (or -h) and --version alone, and --help after a
+// command's name, print on out with status 0 (command_help.hpp). Unknown commands and
+// bad arguments give the usage on err and status 2.
 int run_teacher(CommandArgs args, std::ostream& out, std::ostream& err);
 
+// The usage lines of every command, and of --help and --version.
 std::string teacher_usage();
 
 }  // namespace q4

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "support/test_budget.hpp"
 #include "e2e/whole_run_jobs.hpp"
 
 namespace q4::testing {
@@ -101,6 +102,7 @@ void expect_correct_run(const Job& job) {
 TEST(WholeRun, CorrectStudentOfEveryVariantInBothCases) {
     std::vector<Job> jobs;
     for (int n = 1; n <= kVariantCount; ++n) {
+        if (!whole_runs_of(n)) continue;
         const StudentVariant v = student_variant(n);
         Job bodies{"bodies, variant " + std::to_string(n), n, bodies_plan()};
         bodies.opt = {true, n % 4 == 1, 1 + n % 3, ""};

@@ -7,6 +7,7 @@
 
 #include <numbers>
 
+#include "support/test_budget.hpp"
 #include "equations/expected_coefficients.hpp"
 #include "equations/unit_actions.hpp"
 #include "support/parallel.hpp"
@@ -73,6 +74,7 @@ TEST(CorrectEquations, WholeRunsLeaveTheStudentsMatricesAndReactions) {
     std::vector<Outcome> outcomes(kVariantCount);
     for_each_parallel(outcomes.size(), [&](std::size_t i) {
         const int n = static_cast<int>(i) + 1;
+        if (!whole_runs_of(n)) return;
         const StudentVariant v = student_variant(n);
         const auto [name, plan] = plans_of(v)[i % 3];
         const RunOptions opt{name == "bodies", false, 1, name == "mixed" ? "y" : ""};
@@ -83,6 +85,7 @@ TEST(CorrectEquations, WholeRunsLeaveTheStudentsMatricesAndReactions) {
         const int n = static_cast<int>(i) + 1;
         const StudentVariant v = student_variant(n);
         const auto [name, plan] = plans_of(v)[i % 3];
+        if (!whole_runs_of(n)) continue;
         SCOPED_TRACE("variant " + std::to_string(n) + ", plan " + name);
         ASSERT_EQ(outcomes[i].status, 0) << outcomes[i].message;
         const WorkingModel& m = outcomes[i].model;

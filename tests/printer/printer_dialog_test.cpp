@@ -50,6 +50,29 @@ TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
     EXPECT_EQ(on.cursor_row(), 15);
 }
 
+// The web page's printer: the protocol stays in the page, so the switch-on request says
+// where it goes instead, in the same panel, and the header is printed as usual.
+TEST(PrinterQuestion, AProtocolKeptInThePageIsAnnouncedInsteadOfAPrinter) {
+    struct PagePrinter : testing::MemoryPrinter {
+        ProtocolPlace place() const override { return ProtocolPlace::Page; }
+    } page;
+    ScriptedRun r({"", "7", "y", "", "n"}, "/nonexistent/q-4.dat", &page);
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.frames(), 5);
+    const TextScreen& on = r.frame(4);
+    EXPECT_FALSE(asks_printer_on(on));
+    EXPECT_TRUE(area_attr(on, 19, 9, 57, 13, 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 10, "Протокол будет собираться на этой", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 11, "странице: кнопки под экраном со-", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 12, "хранят его в файл или напечатают", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 13, "в любой момент работы. Для про-", 0x3F));
+    EXPECT_TRUE(text_at(on, 23, 14, "должения нажмите  ", 0x3F));
+    EXPECT_TRUE(text_at(on, 41, 14, "\"ENTER\"", 0xBF));
+    EXPECT_TRUE(text_at(on, 48, 14, ".", 0x3F));
+    EXPECT_EQ(on.cursor_row(), 15);
+    EXPECT_EQ(page.written, kHeader);
+}
+
 TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
     for (const char* yes : {"y", "Y", "н", "Н"}) {
         ScriptedRun r({"", "7", yes, "", "n"});

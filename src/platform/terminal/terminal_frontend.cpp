@@ -27,6 +27,9 @@ constexpr int kAnswerMs = 200;
 // After a lone ESC, how long to wait for the rest of a sequence before taking it as the
 // Escape key.
 constexpr int kEscapeMs = 50;
+// xterm's title stack: the terminal's own title saved before ours, and given back.
+constexpr char kPushTitle[] = "\x1b[22;2t";
+constexpr char kPopTitle[] = "\x1b[23;2t";
 // The raster shown with its aspect: 640 x 200 * 10000 / 4500 square pixels.
 constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
 
@@ -88,10 +91,23 @@ void TerminalFrontend::ask_terminal() {
     graphics_ = a.kitty   ? TerminalGraphics::Kitty
                 : a.sixel ? TerminalGraphics::Sixel
                           : TerminalGraphics::Cells;
-    if (graphics_ == TerminalGraphics::Kitty) session_.set_extra_restore(kitty_delete(kImageId));
+    if (graphics_ == TerminalGraphics::Kitty) {
+        kitty_restore_ = kitty_delete(kImageId);
+        session_.set_extra_restore(kitty_restore_ + (titled_ ? kPopTitle : ""));
+    }
     cell_w_ = a.cell_width;
     cell_h_ = a.cell_height;
     decoder_.feed(a.typed, keys_);
+}
+
+void TerminalFrontend::set_title(std::string_view title) {
+    std::string clean;
+    for (const char c : title)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean += c;
+    if (!titled_) session_.write_all(kPushTitle);
+    session_.write_all("\x1b]2;" + clean + "\x07");
+    titled_ = true;
+    session_.set_extra_restore(kitty_restore_ + kPopTitle);
 }
 
 std::int64_t TerminalFrontend::now_ms() {

@@ -33,6 +33,8 @@ public:
     void sleep_ms(int ms) override;
     void tone_on(int hz) override;
     void tone_off() override {}
+    // The terminal's own title is pushed on its title stack and popped at the end.
+    void set_title(std::string_view title) override;
 
     TerminalGraphics graphics() const { return graphics_; }
 
@@ -49,6 +51,8 @@ private:
     void draw_image(const TerminalSize& size, std::string& out);
     void leave_image(std::string& out);
 
+    std::string kitty_restore_;
+    bool titled_ = false;
     TerminalSession session_;
     CellRenderer renderer_;
     RasterCells fallback_;

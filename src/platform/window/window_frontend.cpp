@@ -108,6 +108,10 @@ WindowFrontend::WindowFrontend() {
     draw(true);
 }
 
+void WindowFrontend::set_title(std::string_view title) {
+    SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
+}
+
 WindowFrontend::~WindowFrontend() {
     // At every end, not only when the window was closed: the input method's thread may
     // have queued an event (and with it a wake-up message) just before.

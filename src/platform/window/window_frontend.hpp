@@ -33,6 +33,7 @@ public:
     void sleep_ms(int ms) override;
     void tone_on(int hz) override;
     void tone_off() override;
+    void set_title(std::string_view title) override;
 
 private:
     struct SdlSystem {

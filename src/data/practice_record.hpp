@@ -1,0 +1,27 @@
+#pragma once
+// What a practice run keeps beside the working model: every slip the checker named, for
+// the summary at the end, and the numbers of the equation being typed as the student
+// first typed them (his paper), from which the moment point or axis he really used is
+// inferred. An exam run leaves it empty.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/one_based.hpp"
+
+namespace q4 {
+
+struct PracticeSlip {
+    std::string kind;   // what went wrong, as the summary groups it: "знак", "знак или плечо"
+    std::string place;  // where: "случай E, ур. 3, XA", "точка C тела AFC"
+};
+
+struct PracticeRecord {
+    std::vector<PracticeSlip> slips;
+    // Columns 1..9 and the free term (10) of the equation being entered, each as first
+    // typed since the equation was (re)started; empty where nothing was typed yet.
+    Table1<std::optional<double>, 10> paper{};
+};
+
+}  // namespace q4

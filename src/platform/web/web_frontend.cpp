@@ -1,0 +1,177 @@
+#include "platform/web/web_frontend.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/raster.hpp"
+#include "platform/recorder.hpp"
+#include "platform/web/graphics_mirror.hpp"
+#include "platform/web/web_bridge.hpp"
+
+namespace q4 {
+
+namespace {
+
+// The text mode's blinking, as in the window: shown and hidden for 266 ms each.
+constexpr int kBlinkHalfMs = 266;
+// Without anything blinking the program still looks now and then whether the canvas
+// changed size (the page wakes it at once, this is only a safety net).
+constexpr int kIdleWaitMs = 1000;
+
+std::optional<ScriptFrontend> script_keys(const std::optional<std::vector<std::string>>& lines) {
+    if (!lines) return std::nullopt;
+    return ScriptFrontend(*lines);
+}
+
+}  // namespace
+
+WebFrontend::WebFrontend(std::optional<std::vector<std::string>> script)
+    : script_(script_keys(script)), page_texts_(GlyphIndex::from_font()) {
+    page_.assign(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), 0);
+    text_.set_attr(0x07);
+    text_.clear_window();
+    draw();
+}
+
+WebFrontend::~WebFrontend() { q4w_tone_off(); }
+
+std::int64_t WebFrontend::now_ms() {
+    if (script_) return script_->now_ms();
+    return static_cast<std::int64_t>(emscripten_get_now());
+}
+
+// A script's time is virtual: its screens stand still, blinking text shown, so that a
+// look at the page sees the same picture every time.
+bool WebFrontend::blink_shown() const {
+    if (script_) return true;
+    const auto now = static_cast<std::int64_t>(emscripten_get_now());
+    return (now / kBlinkHalfMs) % 2 == 0;
+}
+
+bool WebFrontend::anything_blinks() const {
+    return showing_text_ && (cursor_.has_value() || has_blinking(text_));
+}
+
+int WebFrontend::ms_to_blink_change() const {
+    const auto now = static_cast<std::int64_t>(emscripten_get_now());
+    return kBlinkHalfMs - static_cast<int>(now % kBlinkHalfMs) + 1;
+}
+
+void WebFrontend::show_text(const TextScreen& screen, bool input_cursor) {
+    showing_text_ = true;
+    text_ = screen;
+    if (input_cursor)
+        cursor_ = TextCursor{screen.cursor_col(), screen.cursor_row()};
+    else
+        cursor_.reset();
+    draw();
+}
+
+void WebFrontend::show_raster(const Raster& raster) {
+    showing_text_ = false;
+    cursor_.reset();
+    const auto& page = raster.page(raster.visible_page());
+    const auto bg = static_cast<std::uint8_t>(raster.background());
+    for (std::size_t i = 0; i < page_.size(); ++i) page_[i] = page[i] == 0 ? bg : page[i];
+    draw();
+}
+
+void WebFrontend::draw() {
+    drawn_blink_ = blink_shown();
+    drawn_generation_ = q4w_view_generation();
+    if (showing_text_)
+        draw_text_canvas(text_, drawn_blink_, cursor_, frame_);
+    else
+        frame_ = page_;
+    canvas_.paint(frame_);
+}
+
+// Screen readers are told the screen once each time the program begins to wait for the
+// student (a line read, a key test): the screen is then complete, and neither the echo of
+// his typing nor the blinking is announced again and again. Of a graphics page they are
+// told its texts.
+void WebFrontend::mirror_at_line_start() {
+    if (!line_start_) return;
+    line_start_ = false;
+    if (showing_text_) {
+        q4w_mirror(text_.text().c_str(), attr_dump(text_).c_str(), 0);
+    } else {
+        const MirrorScreen m = graphics_mirror(page_texts_, page_);
+        q4w_mirror(m.rows.c_str(), m.attrs.c_str(), 1);
+    }
+}
+
+void WebFrontend::wait(int timeout_ms) {
+    q4w_wait(std::max(0, timeout_ms));
+    if (q4w_view_generation() != drawn_generation_ ||
+        (anything_blinks() && blink_shown() != drawn_blink_))
+        draw();
+}
+
+std::optional<Key> WebFrontend::take_key() {
+    const int k = q4w_take_key();
+    if (k == kQ4wNoKey) return std::nullopt;
+    if (k == kQ4wEnter) return Key{Key::Kind::Enter, 0};
+    if (k == kQ4wBackspace) return Key{Key::Kind::Backspace, 0};
+    return Key{Key::Kind::Char, static_cast<char32_t>(k)};
+}
+
+Key WebFrontend::read_key() {
+    mirror_at_line_start();
+    if (script_) {
+        const Key k = script_->read_key();
+        if (k.kind == Key::Kind::Enter) line_start_ = true;
+        return k;
+    }
+    for (;;) {
+        if (const std::optional<Key> k = take_key()) {
+            if (k->kind == Key::Kind::Enter) line_start_ = true;
+            return *k;
+        }
+        wait(anything_blinks() ? ms_to_blink_change() : kIdleWaitMs);
+    }
+}
+
+bool WebFrontend::key_waiting() {
+    // A key test waits for the student as a line read does (the blinking schemes).
+    mirror_at_line_start();
+    if (script_) return script_->key_waiting();
+    // A key test in a loop must let the page deliver the keys it is waiting for.
+    if (q4w_keys_waiting() == 0) wait(0);
+    return q4w_keys_waiting() > 0;
+}
+
+void WebFrontend::sleep_ms(int ms) {
+    if (script_) {
+        script_->sleep_ms(ms);
+        return;
+    }
+    const std::int64_t end = now_ms() + ms;
+    for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
+        int step = static_cast<int>(left);
+        if (anything_blinks()) step = std::min(step, ms_to_blink_change());
+        wait(step);
+    }
+}
+
+void WebFrontend::keep_showing() {
+    cursor_.reset();
+    draw();
+    for (;;) {
+        q4w_wait(kIdleWaitMs);
+        if (q4w_view_generation() != drawn_generation_ ||
+            (has_blinking(text_) && showing_text_ && blink_shown() != drawn_blink_))
+            draw();
+    }
+}
+
+void WebFrontend::tone_on(int hz) {
+    if (!script_) q4w_tone_on(hz);
+}
+
+void WebFrontend::tone_off() { q4w_tone_off(); }
+
+void WebFrontend::set_title(std::string_view title) { q4w_title(std::string(title).c_str()); }
+
+}  // namespace q4

@@ -1,0 +1,67 @@
+#pragma once
+// The program in a web page: the screen in a canvas painted as the window paints it, the
+// text screen mirrored for screen readers at every line read, the keys the page collects
+// from the text the browser delivers, the beep through the browser's audio. A key read
+// blocks by giving the browser its turn (Asyncify) until a key comes.
+//
+// With a script (q4.html?script=...) the keys and the clock are the script front end's:
+// the lines are typed as in `q4 --script`, delays take no time, and the run ends with
+// "q4: script ended" when the lines run out.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/frontend.hpp"
+#include "platform/script_frontend.hpp"
+#include "platform/terminal/raster_cells.hpp"
+#include "platform/text_canvas.hpp"
+#include "platform/web/web_canvas.hpp"
+
+namespace q4 {
+
+class WebFrontend : public Frontend {
+public:
+    explicit WebFrontend(std::optional<std::vector<std::string>> script);
+    ~WebFrontend() override;
+
+    void show_text(const TextScreen& screen, bool input_cursor) override;
+    void show_raster(const Raster& raster) override;
+    Key read_key() override;
+    bool key_waiting() override;
+    std::int64_t now_ms() override;
+    void sleep_ms(int ms) override;
+    void tone_on(int hz) override;
+    void tone_off() override;
+    void set_title(std::string_view title) override;
+
+    // After the run: the last screen stays in the page, painted again whenever the canvas
+    // changes size or colours; keys are no longer read. Never returns.
+    [[noreturn]] void keep_showing();
+
+private:
+    // Gives the browser its turn for at most timeout_ms, then repaints what the blinking
+    // or a new size of the canvas changed.
+    void wait(int timeout_ms);
+    std::optional<Key> take_key();
+    void draw();
+    void mirror_at_line_start();
+    bool blink_shown() const;
+    bool anything_blinks() const;
+    int ms_to_blink_change() const;
+
+    std::optional<ScriptFrontend> script_;
+    WebCanvas canvas_;
+    RasterCells page_texts_;
+    bool showing_text_ = true;
+    TextScreen text_;
+    std::optional<TextCursor> cursor_;
+    std::vector<std::uint8_t> page_;   // the graphics page as shown
+    std::vector<std::uint8_t> frame_;  // the picture now due
+    bool drawn_blink_ = true;
+    int drawn_generation_ = -1;
+    bool line_start_ = true;  // the next line read begins: the mirror follows the screen
+};
+
+}  // namespace q4

@@ -1,0 +1,89 @@
+// The program's entry in the web page: the same run as on the desktop, on the page's
+// front end and printer. The page has fetched q-4.dat into the working folder before
+// this starts (absent on the server: no file, no groups). A script from the address is
+// recorded into /q4-record, which the page shows when the run has ended.
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/run.hpp"
+#include "mainflow/main_flow.hpp"
+#include "platform/console.hpp"
+#include "platform/program_exit.hpp"
+#include "platform/recorder.hpp"
+#include "platform/web/web_bridge.hpp"
+#include "platform/web/web_frontend.hpp"
+#include "platform/web/web_printer.hpp"
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(char* p) const { std::free(p); }
+};
+
+// The lines of ?script=, as `q4 --script` reads a file: one line per line, a final line
+// end optional, a carriage return before it dropped.
+std::optional<std::vector<std::string>> script_lines() {
+    const std::unique_ptr<char, FreeDeleter> text(q4w_script());
+    if (!text) return std::nullopt;
+    std::vector<std::string> lines;
+    std::istringstream in(text.get());
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+[[noreturn]] void run_page() {
+    std::optional<std::vector<std::string>> script = script_lines();
+    std::optional<q4::Recorder> recorder;
+    if (script) recorder.emplace("/q4-record");
+    q4::WebPrinter printer;
+    q4::WebFrontend frontend(std::move(script));
+    q4::Console console(frontend, recorder ? &*recorder : nullptr);
+    q4::Run run(console, printer);
+    run.practice = q4w_practice() != 0;
+    int status = 0;
+    std::string message;
+    try {
+        q4::run_main_flow(run);
+    } catch (const q4::ProgramExit& e) {
+        status = e.status;
+        message = e.message;
+    } catch (const std::exception& e) {
+        status = q4::kStatusInternal;
+        message = std::string("q4: internal error: ") + e.what();
+    }
+    // A script that ran out leaves its last screen in view, for whoever looks at the page.
+    if (status != q4::kStatusScriptEnded) q4::reset_screen(console);
+    // The page's printer loses nothing; a recording may run out of memory.
+    printer.finish();
+    if (recorder) {
+        const std::string lost = recorder->end(status);
+        if (!lost.empty()) {
+            status = q4::kStatusLost;
+            message += (message.empty() ? "" : "\n") + lost;
+        }
+    }
+    q4w_tone_off();
+    q4w_ended(status, message.c_str());
+    frontend.keep_showing();
+}
+
+}  // namespace
+
+int main() {
+    try {
+        run_page();
+    } catch (const std::exception& e) {
+        const std::string message = std::string("q4: ") + e.what();
+        q4w_ended(q4::kStatusInternal, message.c_str());
+        return q4::kStatusInternal;
+    }
+}

@@ -1,0 +1,99 @@
+#include "practice/reaction_redo.hpp"
+
+#include "data/codes.hpp"
+#include "dialogue/attributes.hpp"
+#include "dialogue/panels.hpp"
+#include "platform/program_exit.hpp"
+#include "reactions/dismembering.hpp"
+#include "reactions/reaction_checks.hpp"
+#include "reactions/reactions_entry.hpp"
+
+namespace q4 {
+
+namespace {
+
+std::string point_text(const WorkingModel& m, const FaultyPoint& f) {
+    return std::string(1, m.PointLetter.at(f.s, f.p)) + " тела " + m.SystemName.at(f.s);
+}
+
+void announce(Run& run, const std::vector<FaultyPoint>& points) {
+    TextScreen& t = run.text();
+    const WorkingModel& m = run.model;
+    clear_screen(t);
+    // Eight points at most by name, so that the panel keeps to the screen.
+    const std::size_t shown = points.size() > 9 ? 8 : points.size();
+    const int lines = static_cast<int>(shown) + (shown < points.size() ? 1 : 0);
+    open_panel(t, PanelBox{13, 6, 67, 6 + lines + 6, 17, 7}, attr::kQuestion);
+    write_lines(t, {"Укажите заново реакции в точках, отмеченных",
+                    "на схемах красным цветом:"});
+    for (std::size_t i = 0; i < shown; ++i)
+        write_lines(t, {"   точка  " + point_text(m, points[i])});
+    if (shown < points.size())
+        write_lines(t, {"   и еще точек: " + std::to_string(points.size() - shown)});
+    t.new_line();
+    write_with_key(t, "Нажмите ", "\"ENTER\"");
+    run.console.read_line();
+}
+
+void answer_again(Run& run, const std::vector<FaultyPoint>& points) {
+    RecentHistories histories{};
+    for (const FaultyPoint& f : points)
+        for (;;) {
+            const PointEnd end = answer_point(run, histories, f.q, f.p);
+            if (end == PointEnd::Leave) {
+                run.model.ReactionsOk = false;
+                end_run();
+            }
+            if (end == PointEnd::Answered) break;
+        }
+}
+
+}  // namespace
+
+std::vector<FaultyPoint> faulty_points(const WorkingModel& m) {
+    std::vector<FaultyPoint> points;
+    for (int q = 1; q <= m.ChosenCount; ++q) {
+        const int s = m.ChosenSystem.at(q);
+        for (int p = 1; p <= m.PointCount.at(s); ++p)
+            if (m.PointColour.at(s, p) == kFaultColour) points.push_back({q, s, p});
+    }
+    return points;
+}
+
+void mend_reactions(Run& run) {
+    WorkingModel& m = run.model;
+    while (!m.StepOk || !m.DismemberOk) {
+        const std::vector<FaultyPoint> points = faulty_points(m);
+        if (points.empty()) return;  // nothing the student could answer again
+        announce(run, points);
+        answer_again(run, points);
+        m.StepOk = true;
+        m.DismemberOk = true;
+        check_reaction_kinds(run);
+        check_absent_reactions(run);
+        check_nested_systems(run);
+        check_dismembering(run);
+    }
+}
+
+void note_reaction_slip(Run& run, const ReactionError& error) {
+    const WorkingModel& m = run.model;
+    const auto says = [&](std::size_t line, std::string_view start) {
+        return error.lines.size() > line && error.lines[line].starts_with(start);
+    };
+    std::string kind = "реакции";
+    if (says(0, "Ошибка при расчленении"))
+        kind = "реакции при расчленении";
+    else if (says(1, "неверно показаны"))
+        kind = "реакции не по виду связи";
+    else if (says(1, "реакция в точке"))
+        kind = "лишняя реакция";
+    else if (says(1, "нет соответствия"))
+        kind = "реакции тела и системы тел";
+    std::string place =
+        std::string("случай ") + m.CaseLetter + ", точка " + point_text(m, error.first);
+    if (error.second) place += " и " + point_text(m, *error.second);
+    run.practice_record.slips.push_back({kind, place});
+}
+
+}  // namespace q4

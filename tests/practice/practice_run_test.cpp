@@ -1,0 +1,141 @@
+// Whole practice runs in process: a correct student's run with slips in it (a wrong
+// picture, a wrong coefficient, a wrong free term), each named and mended, ends at the
+// conclusion with the summary and no completion code, though a group file lies beside
+// the program; the title screen, the front end's title and the protocol say it is a
+// practice run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "group/group_file.hpp"
+#include "practice/practice_mode.hpp"
+#include "support/run_script.hpp"
+#include "support/scripted_run.hpp"
+#include "support/temp_dir.hpp"
+
+namespace q4::testing {
+namespace {
+
+// Where the ten numbers of `row` stand in the script: the last place they are typed.
+std::size_t numbers_at(const std::vector<std::string>& lines, const Row& row) {
+    for (std::size_t i = lines.size() - 10; i-- > 0;) {
+        bool all = true;
+        for (std::size_t c = 0; c < 10 && all; ++c) all = lines[i + c] == typed_number(row[c]);
+        if (all) return i;
+    }
+    ADD_FAILURE() << "row not in the script";
+    return 0;
+}
+
+void insert(std::vector<std::string>& lines, std::size_t at, std::vector<std::string> what) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), what.begin(), what.end());
+}
+
+// The slips of this run in the correct student's script of variant 1 on the bodies plan:
+// A of body 1 drawn as picture 2 (one force) and answered again after the error; XC of
+// equation 3 in case E typed with its sign wrong; the free term of equation 8 (body 3 on
+// Oy) in case F typed with the couple of body 3 in it; then the ENTER of the summary.
+std::vector<std::string> practice_script(const StudentVariant& v, const Plan& plan) {
+    RunOptions opt;
+    opt.printing = true;
+    std::vector<std::string> lines = run_script(v, plan, opt);
+    // Title, variant, printing and its ENTER, eight offers, the scheme page and "y"; then
+    // the instructions of A and its picture 6: five ENTERs and "y".
+    const std::size_t pick_a = 15;
+    EXPECT_EQ(lines[pick_a + 5], "y");
+    lines.erase(lines.begin() + pick_a, lines.begin() + pick_a + 6);
+    insert(lines, pick_a, {"", "y"});
+    // After the last point: the error panel and its scheme page, the list of the points to
+    // answer again, then A: its instructions, picture 6, its scheme page.
+    const auto count = std::find(lines.begin() + pick_a, lines.end(), "9");
+    insert(lines, static_cast<std::size_t>(count - lines.begin()),
+           {"", "", "", "", "", "", "", "", "", "y", ""});
+
+    const Rows e = plan_rows(v, plan, 'E');
+    const std::size_t e3 = numbers_at(lines, e[2]);
+    insert(lines, e3 + 2, {typed_number(-e[2][2]), ""});
+    const Rows f = plan_rows(v, plan, 'F');
+    const std::size_t f8 = numbers_at(lines, f[7]);
+    insert(lines, f8 + 9, {typed_number(f[7][9] - 10), ""});
+    lines.push_back("");
+    return lines;
+}
+
+bool anywhere(const ScriptedRun& r, std::string_view text) {
+    for (int n = 1; n <= r.frames(); ++n)
+        if (r.frame(n).text().find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
+    TempDir dir;
+    write_file(dir / "q-4.dat", encode_group_file(123, -45, {"ТМ-11", "ТМ-12"}));
+    const StudentVariant v = student_variant(1);
+    const Plan plan = bodies_plan();
+    const std::vector<std::string> lines = practice_script(v, plan);
+    ScriptedRun r(lines, dir / "q-4.dat");
+    r.run.practice = true;
+    ASSERT_EQ(r.finish(), 0) << r.message;
+    int inputs = 0;
+    for (const std::string& e : r.events()) inputs += e.starts_with("input ");
+    EXPECT_EQ(inputs, static_cast<int>(lines.size()));
+
+    EXPECT_TRUE(text_at(r.frame(1), 31, 24, "Тренировка", 0x5F));
+    EXPECT_FALSE(anywhere(r, "учебной  группы"));
+    EXPECT_FALSE(anywhere(r, "Код успешного выполнения задачи"));
+
+    const int conclusion = find_frame(r, 20, 11, "По знакам реакций RE и RF сделайте вывод");
+    ASSERT_GT(conclusion, 0);
+    const double re = solve_rows(plan_rows(v, plan, 'E'))->x[8];
+    const double rf = solve_rows(plan_rows(v, plan, 'F'))->x[8];
+    char want[64];
+    std::snprintf(want, sizeof want, "RE=  %9.2f,  RF=  %9.2f", re, rf);
+    EXPECT_TRUE(text_at(r.frame(conclusion), 20, 14, want, 0x3F));
+
+    ASSERT_EQ(r.frames(), conclusion + 1);
+    const TextScreen& summary = r.frame(conclusion + 1);
+    EXPECT_TRUE(text_at(summary, 5, 2, "Итоги тренировки", 0x1F));
+    EXPECT_TRUE(text_at(summary, 5, 5, "Ошибок всего: 3. По видам (сколько раз и где):", 0x3F));
+    EXPECT_TRUE(text_at(summary, 5, 7, "реакции не по виду связи: 1 (случай E, точка A тела AFC)", 0x3F));
+    EXPECT_TRUE(text_at(summary, 5, 8, "знак: 1 (случай E, ур. 3, XC)", 0x3F));
+    EXPECT_TRUE(text_at(summary, 5, 9, "лишнее слагаемое: 1 (случай F, ур. 8, свободный член)", 0x3F));
+    EXPECT_TRUE(text_at(summary, 5, 24, "Нажмите ", 0x1E));
+
+    const std::string& protocol = r.memory_printer.written;
+    EXPECT_TRUE(protocol.starts_with(std::string(kPracticeProtocolHead) + "\n    Вариант  1.\n"));
+    EXPECT_TRUE(protocol.ends_with("    Итоги тренировки:\n"
+                                   "    Ошибок всего: 3. По видам (сколько раз и где):\n"
+                                   "    реакции не по виду связи: 1 (случай E, точка A тела AFC)\n"
+                                   "    знак: 1 (случай E, ур. 3, XC)\n"
+                                   "    лишнее слагаемое: 1 (случай F, ур. 8, свободный член)\n\n"))
+        << protocol;
+    EXPECT_EQ(protocol.find("Код"), std::string::npos);
+}
+
+// The front end's title is the practice title in a practice run and left alone otherwise.
+class TitledFrontend : public RecordingFrontend {
+public:
+    using RecordingFrontend::RecordingFrontend;
+    void set_title(std::string_view title) override { titles.emplace_back(title); }
+    std::vector<std::string> titles;
+};
+
+TEST(PracticeRun, TheFrontEndsTitleSaysSo) {
+    for (const bool practice : {false, true}) {
+        TitledFrontend fe({"", "n"});
+        Console console(fe, nullptr);
+        MemoryPrinter printer;
+        q4::Run run(console, printer);
+        run.practice = practice;
+        EXPECT_THROW(run_main_flow(run), ProgramExit);
+        EXPECT_EQ(fe.titles, practice ? std::vector<std::string>{std::string(kPracticeTitle)}
+                                      : std::vector<std::string>{});
+        // The exam's title screen has nothing under its invitation.
+        EXPECT_EQ(fe.frames.at(0).text_at(11, 24, 70).find("Тренировка") != std::string::npos,
+                  practice);
+    }
+}
+
+}  // namespace
+}  // namespace q4::testing

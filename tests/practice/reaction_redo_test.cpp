@@ -1,0 +1,108 @@
+#include "practice/reaction_redo.hpp"
+
+#include <gtest/gtest.h>
+
+#include "equations/equation_fixture.hpp"
+#include "reactions/dismembering.hpp"
+#include "reactions/reaction_checks.hpp"
+#include "support/student_model.hpp"
+
+namespace q4 {
+namespace {
+
+using testing::find_frame;
+using testing::ScriptedRun;
+using testing::text_at;
+
+// The checks of the diagrams as the case pass runs them, then the practice redo.
+void check_and_mend(Run& run) {
+    WorkingModel& m = run.model;
+    m.StepOk = true;
+    m.DismemberOk = true;
+    check_reaction_kinds(run);
+    check_absent_reactions(run);
+    check_nested_systems(run);
+    check_dismembering(run);
+    mend_reactions(run);
+}
+
+// n - 1 ENTERs and "y": the n-th picture of the catalogue marked.
+std::vector<std::string> picture(int n) { return test::mark(n); }
+
+// One point answered again: its instructions, the picture, the one scheme page.
+std::vector<std::string> answer(int n) {
+    std::vector<std::string> lines = {""};
+    test::add(lines, picture(n));
+    lines.push_back("");
+    return lines;
+}
+
+struct Redo {
+    explicit Redo(const std::vector<std::string>& lines) : r(lines) {
+        const testing::StudentVariant v = testing::student_variant(1);
+        EXPECT_EQ(testing::put_answers(r.run.model, v, {1, 2, 3}, 'E', {}), "");
+        r.run.practice = true;
+    }
+    void run(const std::vector<std::string>& lines) {
+        ASSERT_FALSE(test::ended(r, check_and_mend));
+        EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size()));
+    }
+    WorkingModel& m() { return r.run.model; }
+    ScriptedRun r;
+};
+
+// Variant 1: A of body 1 (AFC) is a hinge; drawn as picture 2, one force only.
+TEST(ReactionRedo, TheFaultyPointIsAnsweredAgainAndTheChecksPass) {
+    std::vector<std::string> lines = {"", ""};  // the error panel, the scheme page
+    lines.push_back("");                        // the points to answer again
+    test::add(lines, answer(6));
+    Redo redo(lines);
+    redo.m().PointPicture.at(1, 1) = 2;
+    redo.run(lines);
+    EXPECT_TRUE(redo.m().StepOk);
+    EXPECT_TRUE(redo.m().DismemberOk);
+    EXPECT_EQ(redo.m().PointPicture.at(1, 1), 6);
+    EXPECT_EQ(redo.m().PointColour.at(1, 1), kAnsweredColour);
+
+    const int told = find_frame(redo.r, 17, 7, "Укажите заново реакции в точках, отмеченных");
+    ASSERT_GT(told, 0);
+    EXPECT_TRUE(text_at(redo.r.frame(told), 17, 9, "   точка  A тела AFC", 0x3F));
+    EXPECT_TRUE(text_at(redo.r.frame(told), 17, 11, "Нажмите ", 0x3F));
+    ASSERT_EQ(redo.r.run.practice_record.slips.size(), 1u);
+    EXPECT_EQ(redo.r.run.practice_record.slips[0].kind, "реакции не по виду связи");
+    EXPECT_EQ(redo.r.run.practice_record.slips[0].place, "случай E, точка A тела AFC");
+}
+
+// Joint C drawn alike on bodies 1 and 2: both ends are asked again, in the order of the
+// entry; answered wrong once more, the checks report it again and ask again.
+TEST(ReactionRedo, BothEndsOfAFaultyJointUntilTheyAreOpposite) {
+    std::vector<std::string> lines = {"", ""};
+    lines.push_back("");
+    test::add(lines, answer(6));  // C of body 1
+    test::add(lines, answer(6));  // C of body 2, still the same
+    test::add(lines, {"", "", ""});
+    test::add(lines, answer(6));
+    test::add(lines, answer(9));  // now opposite
+    Redo redo(lines);
+    redo.m().PointPicture.at(2, 1) = 6;
+    redo.run(lines);
+    EXPECT_TRUE(redo.m().DismemberOk);
+    EXPECT_EQ(redo.m().PointPicture.at(1, 3), 6);
+    EXPECT_EQ(redo.m().PointPicture.at(2, 1), 9);
+    const auto& slips = redo.r.run.practice_record.slips;
+    ASSERT_EQ(slips.size(), 2u);
+    EXPECT_EQ(slips[1].kind, "реакции при расчленении");
+    EXPECT_EQ(slips[1].place, "случай E, точка C тела AFC и C тела CED");
+}
+
+// "n" while a point is answered again leaves the program.
+TEST(ReactionRedo, LeavingEndsTheRun) {
+    std::vector<std::string> lines = {"", "", "", "", "n"};
+    Redo redo(lines);
+    redo.m().PointPicture.at(1, 1) = 2;
+    EXPECT_EQ(test::ended(redo.r, check_and_mend), 0);
+    EXPECT_FALSE(redo.m().ReactionsOk);
+}
+
+}  // namespace
+}  // namespace q4
