@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 smoke=${1:-}
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ4_WERROR=ON >/dev/null
+# The build folder as it is when the tests have made it (reconfiguring it would build
+# everything again), else an optimised one.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQ4_WERROR=ON >/dev/null
 cmake --build build -j"$jobs" --target q4_bench q4_frontend_bench q4_start_ratios q4_wait_cpu >/dev/null
 
 if [ "$smoke" = --smoke ]; then

@@ -12,8 +12,10 @@ seconds=${1:-15}
 shift || true
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DQ4_FUZZ=ON -DQ4_WERROR=ON >/dev/null
+# -O1 with line tables only: quick to build on a small machine, and a finding still says
+# where it happened.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" -DQ4_FUZZ=ON -DQ4_WERROR=ON >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
