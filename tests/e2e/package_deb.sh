@@ -84,10 +84,9 @@ fi
 # with 101 and says why).
 if [[ -f $build/q4-window.so ]]; then
     [[ -f $root/usr/lib/q4/q4-window.so ]] || fail "the package has no usr/lib/q4/q4-window.so"
-    set +e
-    window=$(LD_DEBUG=libs env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/q4" --window 2>&1 </dev/null)
-    status=$?
-    set -e
+    status=0  # caught here, so that the ERR trap does not take the expected 101 for a fault
+    window=$(LD_DEBUG=libs env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/q4" --window 2>&1 </dev/null) ||
+        status=$?
     [[ $status == 101 ]] && grep -q "calling init: .*/usr/lib/q4/q4-window.so" <<<"$window" ||
         fail "unpacked q4 --window: status $status, $(grep -E 'q4-window|q4:' <<<"$window" | head -3)"
 fi
