@@ -14,6 +14,7 @@
 
 #include "support/dialogue_trial.hpp"
 #include "support/process.hpp"
+#include "support/test_budget.hpp"
 #include "support/temp_dir.hpp"
 
 namespace q4 {
@@ -32,7 +33,8 @@ TEST(RandomStudents, EveryRunEndsSoundly) {
     const std::uint64_t first = env_number("Q4_RANDOM_SEED", 1);
     // A seed given alone runs that student again; with a count, that many from it on.
     const std::uint64_t count =
-        env_number("Q4_RANDOM_STUDENTS", env_number("Q4_RANDOM_SEED", 0) ? 1 : 100);
+        env_number("Q4_RANDOM_STUDENTS",
+                   env_number("Q4_RANDOM_SEED", 0) ? 1 : (testing::kSanitizedBuild ? 20 : 100));
     int ended_0 = 0, ended_3 = 0, to_the_end = 0, past_half = 0;
     for (std::uint64_t seed = first; seed < first + count; ++seed) {
         testing::SeededChoices choices(seed);
@@ -66,7 +68,8 @@ TEST(RandomStudents, TheProgramItselfEndsAsTheRunInProcessDid) {
     TempDir dir;
     const auto group_file = testing::trial_group_file(dir.path() / "q-4.dat.trial");
     int compared = 0;
-    for (std::uint64_t seed = 1; compared < 25; ++seed) {
+    const int wanted = testing::kSanitizedBuild ? 5 : 25;
+    for (std::uint64_t seed = 1; compared < wanted; ++seed) {
         testing::SeededChoices choices(seed);
         const testing::TrialOutcome t = testing::random_trial(choices, group_file);
         ASSERT_TRUE(t.failure.empty()) << "seed " << seed << ": " << t.failure;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/test_budget.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
@@ -87,7 +88,8 @@ TEST(ProtocolKill, EveryBlockPrintedBeforeASigkillIsWhole) {
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(run_time) * 5 / 4;
     std::uniform_int_distribution<long> delay(0, std::max<long>(1, span.count()));
     std::set<std::size_t> outcomes;
-    for (int kill = 0; kill < 100; ++kill) {
+    const int kills = testing::kSanitizedBuild ? 20 : 100;
+    for (int kill = 0; kill < kills; ++kill) {
         fs::remove(dir.path() / "p.txt");
         const pid_t pid = start_q4(dir.path());
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
