@@ -4,26 +4,12 @@
 #include <cmath>
 
 #include "data/codes.hpp"
+#include "practice/word_lists.hpp"
 #include "practice/slip_sentence.hpp"
 
 namespace q4 {
 
 namespace {
-
-std::string joined(const std::vector<std::string>& parts, const char* between) {
-    std::string s;
-    for (const std::string& p : parts) {
-        if (!s.empty()) s += between;
-        s += p;
-    }
-    return s;
-}
-
-void add_once(std::vector<std::string>& to, const std::string& s) {
-    for (const std::string& t : to)
-        if (t == s) return;
-    to.push_back(s);
-}
 
 std::string short_name(int c, const Slip& s) {
     const bool load = c == kFreeTermColumn && s.load;
