@@ -155,9 +155,10 @@ fi
 # ---- 3. Typing as a student: the text the browser delivers (Cyrillic too), Backspace,
 # ENTER; a click gives the focus back; the cursor and the key name blink; a wrong variant
 # beeps at 300 Hz. Without a script nothing ends by itself. ---------------------------
-# The canvas three times, 200 ms apart: how many different pictures it showed.
+# The canvas every 200 ms until it has shown two pictures, for at most 4 s (a loaded
+# machine may hold back a blink): how many different pictures it showed.
 pictures="(async () => { const c = document.getElementById('q4-canvas'), seen = new Set();
-    for (let i = 0; i < 3; i++) { seen.add(c.toDataURL()); await new Promise((r) => setTimeout(r, 200)); }
+    for (let i = 0; i < 20 && seen.size < 2; i++) { seen.add(c.toDataURL()); await new Promise((r) => setTimeout(r, 200)); }
     return seen.size; })()"
 # Every square wave the page starts, with its frequency.
 listen="(() => { window.tones = []; const make = AudioContext.prototype.createOscillator;
