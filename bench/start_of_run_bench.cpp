@@ -7,36 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/run.hpp"
-#include "mainflow/main_flow.hpp"
-#include "platform/console.hpp"
-#include "platform/program_exit.hpp"
-#include "platform/script_frontend.hpp"
+#include "in_process_run.hpp"
 
 namespace {
 
-class NullPrinter : public q4::PrinterPort {
-public:
-    int status() override { return 1; }
-    void write(std::string_view s) override { bytes += s.size(); }
-    void flush() override {}
-    std::size_t bytes = 0;
-};
-
 int scripted_run(const std::vector<std::string>& lines) {
-    q4::ScriptFrontend frontend(lines);
-    q4::Console console(frontend, nullptr);
-    NullPrinter printer;
-    q4::Run run(console, printer);
-    run.group_file = "/nonexistent/q-4.dat";
-    int status = -1;
-    try {
-        q4::run_main_flow(run);
-    } catch (const q4::ProgramExit& e) {
-        status = e.status;
-    }
-    q4::reset_screen(console);
-    return status;
+    q4::bench::CountingPrinter printer;
+    return q4::bench::in_process_run(lines, printer);
 }
 
 void report_peak_memory(benchmark::State& state) {

@@ -12,23 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "data/run.hpp"
-#include "mainflow/main_flow.hpp"
-#include "platform/console.hpp"
-#include "platform/program_exit.hpp"
-#include "platform/script_frontend.hpp"
+#include "in_process_run.hpp"
 #include "support/process.hpp"
 #include "support/run_script.hpp"
 
 namespace {
-
-class CountingPrinter : public q4::PrinterPort {
-public:
-    int status() override { return 1; }
-    void write(std::string_view s) override { bytes += s.size(); }
-    void flush() override {}
-    std::size_t bytes = 0;
-};
 
 std::vector<std::string> correct_lines() {
     const q4::testing::StudentVariant v = q4::testing::student_variant(1);
@@ -59,18 +47,8 @@ void BM_WholeRunInProcess(benchmark::State& state) {
     const std::vector<std::string> lines = correct_lines();
     std::size_t printed = 0;
     for (auto _ : state) {
-        q4::ScriptFrontend frontend(lines);
-        q4::Console console(frontend, nullptr);
-        CountingPrinter printer;
-        q4::Run run(console, printer);
-        run.group_file = "/nonexistent/q-4.dat";
-        int status = -1;
-        try {
-            q4::run_main_flow(run);
-        } catch (const q4::ProgramExit& e) {
-            status = e.status;
-        }
-        q4::reset_screen(console);
+        q4::bench::CountingPrinter printer;
+        const int status = q4::bench::in_process_run(lines, printer);
         if (status != 0) state.SkipWithError("the run did not end with status 0");
         printed = printer.bytes;
     }
