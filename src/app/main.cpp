@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +17,9 @@
 #include "platform/standard_output.hpp"
 
 namespace {
+
+// Through the C stream: q4 uses no C++ streams, whose set-up would cost every start.
+void say(const std::string& text, std::FILE* to = stderr) { std::fputs(text.c_str(), to); }
 
 // Part of the protocol or the recording lost turns any end into 74, except a fault of the
 // program itself, which keeps its own status.
@@ -43,7 +45,7 @@ int run_program(const q4::CommandLine& cl) {
     try {
         frontend = q4::make_frontend(cl);
     } catch (const q4::FrontendUnavailable& e) {
-        std::cerr << "q4: " << e.what() << "\n";
+        say(std::string("q4: ") + e.what() + "\n");
         if (recorder) recorder->end(101);
         return 101;
     } catch (const std::invalid_argument&) {
@@ -52,6 +54,7 @@ int run_program(const q4::CommandLine& cl) {
     }
 
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
+    if (cl.frontend == q4::FrontendChoice::Script && !recorder) console.nobody_looks();
     q4::Run run(console, *printer);
     run.practice = cl.practice;
     int status = 0;
@@ -71,7 +74,7 @@ int run_program(const q4::CommandLine& cl) {
     note_loss(printer->finish(), status, messages);
     if (recorder) note_loss(recorder->end(status), status, messages);
     frontend.reset();  // restores the terminal before anything is written to it
-    std::cerr << messages;
+    say(messages);
     return status;
 }
 
@@ -83,25 +86,25 @@ int main(int argc, char** argv) {
     try {
         cl = q4::parse_command_line(args);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "q4: " << e.what() << "\n" << q4::usage_text();
+        say(std::string("q4: ") + e.what() + "\n" + q4::usage_text());
         return q4::kStatusBadArgument;
     }
     if (cl.help) {
-        std::cout << q4::usage_text();
+        say(q4::usage_text(), stdout);
         return q4::close_standard_output("q4", 0);
     }
     if (cl.version) {
-        std::cout << "q4 " << Q4_VERSION << "\n";
+        say("q4 " Q4_VERSION "\n", stdout);
         return q4::close_standard_output("q4", 0);
     }
     try {
         return run_program(cl);
     } catch (const std::invalid_argument& e) {
         // A --record folder that cannot be made or a --script that cannot be read.
-        std::cerr << "q4: " << e.what() << "\n";
+        say(std::string("q4: ") + e.what() + "\n");
         return q4::kStatusBadArgument;
     } catch (const std::exception& e) {
-        std::cerr << "q4: " << e.what() << "\n";
+        say(std::string("q4: ") + e.what() + "\n");
         return q4::kStatusInternal;
     }
 }

@@ -29,9 +29,9 @@ char32_t russian_key_letter(char letter) {
 
 bool answer_is(std::string_view line, char letter) {
     if (letter < 'a' || letter > 'z') return false;
-    const std::u32string chars = utf8_decode(line);
-    if (chars.size() != 1) return false;
-    const char32_t c = chars[0];
+    // One character is at most four bytes: a typed number is told apart without decoding.
+    if (line.empty() || line.size() > 4 || utf8_length(line) != 1) return false;
+    const char32_t c = utf8_decode(line).front();
     const char32_t lower = static_cast<char32_t>(letter);
     const char32_t upper = lower - U'a' + U'A';
     const char32_t cyr = russian_key_letter(letter);

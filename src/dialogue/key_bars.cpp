@@ -44,6 +44,7 @@ void three_key_bar(TextScreen& t, const KeyHint& action) {
 }
 
 void four_key_bar(TextScreen& t, const KeyHint& first, const KeyHint& second) {
+    if (t.unseen()) return;  // composed for no one: a scripted run that records nothing
     field(t, 1, 20, attr::kHelpField, KeyHint{"Помощь:", "s ENTER", 7});
     field(t, 21, 40, attr::kQuestion, first);
     field(t, 41, 60, attr::kEnterBar, second);

@@ -117,6 +117,7 @@ void coefficient_key_bar(TextScreen& t) {
 }
 
 void coefficient_screen(TextScreen& t, const WorkingModel& m, int e, int c, EntryMode mode) {
+    if (t.unseen()) return;  // composed for no one: a scripted run that records nothing
     coefficient_key_bar(t);
     explanations(t, m, e, c, mode);
     const int cursor_x = t.where_x();

@@ -52,6 +52,7 @@ void fill_axis_cell(Raster& r, int k) {
 }
 
 void draw_axis_pictures(Raster& r, int k) {
+    if (r.unseen()) return;  // composed for no one: a scripted run that records nothing
     draw_axis_frame(r);
     static constexpr PixelPoint kTopRow[4] = {{80, 32}, {240, 32}, {400, 32}, {560, 32}};
     for (int i = 0; i < 4; ++i) axis_symbol(r, 6 + i, kTopRow[i], 26);

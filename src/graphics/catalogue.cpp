@@ -121,6 +121,7 @@ void draw_key_panel(Raster& r) {
 }
 
 void draw_picture_page(Raster& r, int page) {
+    if (r.unseen()) return;  // composed for no one: a scripted run that records nothing
     draw_key_panel(r);
     switch (page) {
         case 1:

@@ -44,6 +44,7 @@ void draw_point_reactions(Raster& r, const WorkingModel& m, int code, int item, 
 }
 
 void draw_reaction_schemes(Raster& r, const WorkingModel& m, const PointColours& colors) {
+    if (r.unseen()) return;  // composed for no one: a scripted run that records nothing
     draw_scheme_pages(r, m);
     for (int k = 1; k <= m.ProgressSystem; ++k) {
         const int s = m.ChosenSystem.at(k);

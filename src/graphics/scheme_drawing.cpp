@@ -106,6 +106,7 @@ int last_scheme_page(const WorkingModel& m) {
 }
 
 void draw_scheme_pages(Raster& r, const WorkingModel& m) {
+    if (r.unseen()) return;  // composed for no one: a scripted run that records nothing
     const int last = last_scheme_page(m);
     for (int page = 0; page <= last; ++page) {
         r.set_drawing_page(page);

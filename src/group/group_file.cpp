@@ -1,9 +1,10 @@
 #include "group/group_file.hpp"
 
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "group/cp866.hpp"
+#include "platform/file_bytes.hpp"
 #include "platform/utf8.hpp"
 
 namespace q4 {
@@ -92,16 +93,14 @@ GroupFileContent parse_group_file(std::string_view bytes) {
 }
 
 GroupFileContent load_group_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes =
+        read_file_bytes(file, static_cast<std::size_t>(kGroupRecords * kGroupRecordBytes));
+    if (!bytes) {
         GroupFileContent g;
         g.fault = "cannot be opened";
         return g;
     }
-    std::string bytes(static_cast<std::size_t>(kGroupRecords * kGroupRecordBytes), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return parse_group_file(bytes);
+    return parse_group_file(*bytes);
 }
 
 std::string encode_group_file(int key1, int key2, const std::vector<std::string>& names) {

@@ -28,7 +28,7 @@ std::string Console::read_line() {
     // On the graphics screen the echo is drawn into the picture as well; the text screen
     // keeps its own copy, as the console always has.
     std::unique_ptr<GraphicsEcho> echo;
-    if (graphics_)
+    if (graphics_ && !raster_.unseen())
         echo = std::make_unique<GraphicsEcho>(raster_, text_.cursor_col(), text_.cursor_row(),
                                               text_.attr());
     for (;;) {
@@ -57,6 +57,11 @@ std::string Console::read_line() {
 bool Console::key_pressed() {
     present();
     return fe_.key_waiting();
+}
+
+void Console::nobody_looks() {
+    text_.set_unseen();
+    raster_.set_unseen();
 }
 
 void Console::sound(int hz) {

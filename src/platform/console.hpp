@@ -45,6 +45,11 @@ public:
 
     void present(bool input_cursor = false);
 
+    // Nobody will look at this console's screens: a scripted run that records nothing
+    // shows them to no one, so they are not drawn at all (TextScreen::set_unseen,
+    // Raster::set_unseen). The dialogue, the protocol and the end of the run are the same.
+    void nobody_looks();
+
     // The front end's title (the window's, the terminal's, the page's).
     void set_title(std::string_view title) { fe_.set_title(title); }
 

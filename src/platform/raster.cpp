@@ -35,6 +35,7 @@ void Raster::reset() {
 }
 
 void Raster::clear_page() {
+    if (unseen_) return;
     auto& p = pages_[static_cast<std::size_t>(draw_page_)];  // an unallocated page is clear
     std::fill(p.begin(), p.end(), std::uint8_t{0});
 }
@@ -57,7 +58,9 @@ void Raster::plot(int x, int y, int c) {
         pixels(draw_page_)[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(c);
 }
 
-void Raster::put_pixel(int x, int y, int c) { plot(x, y, c & 15); }
+void Raster::put_pixel(int x, int y, int c) {
+    if (!unseen_) plot(x, y, c & 15);
+}
 
 int Raster::pixel(int page, int x, int y) const {
     if (page < 0 || page >= kPages || !inside(x, y)) return 0;
@@ -126,6 +129,7 @@ void Raster::thin_line(int x1, int y1, int x2, int y2, bool dashed) {
 }
 
 void Raster::line(int x1, int y1, int x2, int y2) {
+    if (unseen_) return;
     const bool dashed = style_ == LineStyle::Dashed;
     const int thickness = dashed ? 1 : thickness_;
     // A thick line is drawn as parallel copies across its major direction: one pixel
@@ -155,6 +159,7 @@ void Raster::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Raster::bar(int x1, int y1, int x2, int y2) {
+    if (unseen_) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     x1 = std::max(x1, 0);
@@ -169,6 +174,7 @@ void Raster::bar(int x1, int y1, int x2, int y2) {
 }
 
 void Raster::flood_fill(int x, int y, int border) {
+    if (unseen_) return;
     if (!inside(x, y)) return;
     border &= 15;
     auto& px = pixels(draw_page_);
@@ -221,6 +227,7 @@ void Raster::flood_fill(int x, int y, int border) {
 }
 
 void Raster::arc(int x, int y, int start_deg, int end_deg, int r) {
+    if (unseen_) return;
     if (r <= 0) return;
     if (end_deg < start_deg) end_deg += 360;
     const double ry = static_cast<double>(r) * kXAspect / kYAspect;
@@ -242,6 +249,7 @@ void Raster::arc(int x, int y, int start_deg, int end_deg, int r) {
 }
 
 void Raster::text_at(int x, int y, std::string_view utf8) {
+    if (unseen_) return;
     int cx = x;
     for (char32_t c : utf8_decode(utf8)) {
         const Glyph& g = font_glyph(c);

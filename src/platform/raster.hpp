@@ -21,6 +21,12 @@ public:
 
     Raster();
 
+    // Pages nobody will ever look at (a scripted run that records nothing): the drawing
+    // operations below draw nothing, and the pages read as clear. The drawing state
+    // (pages, colours, line, fill) still holds.
+    void set_unseen() { unseen_ = true; }
+    bool unseen() const { return unseen_; }
+
     // All pages cleared; drawing and visible page 0; colour 15, background 0, thin solid
     // lines, solid fill 15.
     void reset();
@@ -88,6 +94,7 @@ private:
     int fill_ = 15;
     LineStyle style_ = LineStyle::Solid;
     int thickness_ = 1;
+    bool unseen_ = false;
 };
 
 }  // namespace q4

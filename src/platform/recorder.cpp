@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <regex>
 #include <stdexcept>
 #include <system_error>
 
@@ -15,6 +14,17 @@ namespace q4 {
 namespace fs = std::filesystem;
 
 namespace {
+
+// NNNN.txt, NNNN.attr or NNNN.png with four digits or more: the files a recording makes
+// besides events.txt.
+bool is_frame_file(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || dot < 4) return false;
+    for (std::size_t i = 0; i < dot; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    const std::string_view ext = name.substr(dot + 1);
+    return ext == "txt" || ext == "attr" || ext == "png";
+}
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
@@ -39,11 +49,10 @@ Recorder::Recorder(fs::path dir) : dir_(std::move(dir)) {
 void Recorder::remove_old_recording() {
     // A new recording replaces an earlier one in the same folder: frames restart at 0001,
     // and stale frames of a longer earlier run must not pass for frames of this one.
-    static const std::regex frame_file(R"([0-9]{4,}\.(txt|attr|png))");
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir_, ec)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && std::regex_match(name, frame_file))
+        if (entry.is_regular_file(ec) && is_frame_file(name))
             fs::remove(entry.path(), ec);
     }
 }

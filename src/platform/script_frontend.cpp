@@ -1,9 +1,9 @@
 #include "platform/script_frontend.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/file_bytes.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
 
@@ -25,16 +25,9 @@ ScriptFrontend::ScriptFrontend(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path& file) {
-    // A folder opens like a file here and then reads as empty, which would pass for a
-    // script that ran out at once.
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file, ec))
-        throw std::runtime_error("cannot read the script " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read the script " + file.string());
-    return split_script(std::move(bytes).str());
+    const std::optional<std::string> bytes = read_file_bytes(file);
+    if (!bytes) throw std::runtime_error("cannot read the script " + file.string());
+    return split_script(*bytes);
 }
 
 std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {

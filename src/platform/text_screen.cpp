@@ -23,6 +23,7 @@ void TextScreen::window(int x1, int y1, int x2, int y2) {
 }
 
 void TextScreen::clear_window() {
+    if (unseen_) return;
     // Row by row, without a bounds check per cell (the window lies on the screen): every
     // screen of the dialogue starts with a clear.
     for (int r = wy1_; r <= wy2_; ++r) {
@@ -64,6 +65,7 @@ void TextScreen::advance() {
 }
 
 void TextScreen::write_char(char32_t c) {
+    if (unseen_) return;
     if (c == U'\n') {
         new_line();
         return;
@@ -73,10 +75,12 @@ void TextScreen::write_char(char32_t c) {
 }
 
 void TextScreen::write_text(std::string_view utf8) {
+    if (unseen_) return;
     for (char32_t c : utf8_decode(utf8)) write_char(c);
 }
 
 void TextScreen::new_line() {
+    if (unseen_) return;
     cx_ = 1;
     if (++cy_ > window_height()) {
         scroll_up();
@@ -84,19 +88,24 @@ void TextScreen::new_line() {
     }
 }
 
-void TextScreen::write_int(long n) { write_text(std::to_string(n)); }
+void TextScreen::write_int(long n) {
+    if (!unseen_) write_text(std::to_string(n));
+}
 
 void TextScreen::write_real(double x, int width, int decimals) {
+    if (unseen_) return;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, x);
     write_text(buf);
 }
 
 void TextScreen::clear_to_eol() {
+    if (unseen_) return;
     for (int c = cursor_col(); c <= wx2_; ++c) cell(c, cursor_row()) = Cell{U' ', attr_};
 }
 
 void TextScreen::erase_back() {
+    if (unseen_) return;
     if (cx_ > 1) {
         --cx_;
     } else if (cy_ > 1) {

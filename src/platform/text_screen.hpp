@@ -22,6 +22,13 @@ public:
 
     TextScreen();
 
+    // A screen nobody will ever look at (a scripted run that records nothing): the
+    // writes below keep neither the cells nor the cursor's advance, which is where a
+    // scripted run would otherwise spend most of its time. The window, go_to and the
+    // attribute still hold; nothing the dialogue decides may depend on what was written.
+    void set_unseen() { unseen_ = true; }
+    bool unseen() const { return unseen_; }
+
     // Window operations; coordinates count from 1, output is relative to the window.
     void window(int x1, int y1, int x2, int y2);
     void clear_window();
@@ -69,6 +76,7 @@ private:
     int wx1_ = 1, wy1_ = 1, wx2_ = kCols, wy2_ = kRows;
     int cx_ = 1, cy_ = 1;
     std::uint8_t attr_ = 0x07;
+    bool unseen_ = false;
 };
 
 }  // namespace q4

@@ -71,8 +71,9 @@ std::size_t utf8_length(std::string_view s) {
     return n;
 }
 
-std::string utf8_encode(char32_t c) {
-    std::string out;
+namespace {
+
+void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -88,12 +89,20 @@ std::string utf8_encode(char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+}  // namespace
+
+std::string utf8_encode(char32_t c) {
+    std::string out;
+    append_utf8(out, c);
     return out;
 }
 
 std::string utf8_encode(std::u32string_view s) {
     std::string out;
-    for (char32_t c : s) out += utf8_encode(c);
+    out.reserve(s.size() * 2);
+    for (char32_t c : s) append_utf8(out, c);
     return out;
 }
 

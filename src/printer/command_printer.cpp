@@ -45,11 +45,16 @@ std::string how_it_ended(int st) {
 }  // namespace
 
 std::vector<std::string> split_command(const std::string& command) {
-    std::istringstream in(command);
+    // Words between blanks, as the shell's simplest reading gives them; no quoting.
     std::vector<std::string> words;
-    std::string w;
-    while (in >> w) words.push_back(w);
-    return words;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < command.size() && std::isspace(static_cast<unsigned char>(command[i]))) ++i;
+        if (i == command.size()) return words;
+        const std::size_t start = i;
+        while (i < command.size() && !std::isspace(static_cast<unsigned char>(command[i]))) ++i;
+        words.push_back(command.substr(start, i - start));
+    }
 }
 
 CommandPrinter::CommandPrinter(const std::string& command) : argv_(split_command(command)) {}

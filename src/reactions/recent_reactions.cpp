@@ -40,6 +40,7 @@ void record_reaction(RecentReactions& history, const WorkingModel& m, int s, int
 }
 
 void draw_recent_reactions(Raster& r, const RecentHistories& histories) {
+    if (r.unseen()) return;  // composed for no one: a scripted run that records nothing
     for (int page = 0; page < 2; ++page) {
         const RecentReactions& h = histories[static_cast<std::size_t>(page)];
         if (h.count == 0) continue;

@@ -81,7 +81,7 @@ void show_results(Run& run) {
 
     draw_values(t, m);
     run.console.read_line();
-    print_block(run, results_printout(m));
+    if (m.PrintResults) print_block(run, results_printout(m));  // a long block, built only to print
 }
 
 void dependent_equations_error(Run& run, bool print) {

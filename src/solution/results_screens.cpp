@@ -32,6 +32,7 @@ std::string unknown_names_row(const WorkingModel& m) {
 }
 
 void draw_entered_data(TextScreen& t, const WorkingModel& m) {
+    if (t.unseen()) return;  // composed for no one: a scripted run that records nothing
     whole_screen(t);
     t.go_to(5, 2);
     t.write_text("Случай возникновения реакции в односторонней связи  ");

@@ -1,5 +1,6 @@
 // q4-teacher: the instructor's tools around the assignment.
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,5 +11,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int status = q4::run_teacher(args, std::cout, std::cerr);
-    return q4::close_standard_output("q4-teacher", status);
+    errno = 0;
+    std::cout.flush();
+    return q4::close_standard_output("q4-teacher", status, !std::cout.good());
 }
