@@ -65,6 +65,8 @@ std::string file_text(const std::filesystem::path& p) {
 TEST(RandomStudents, TheProgramItselfEndsAsTheRunInProcessDid) {
     // The lines of random students as scripts for q4 itself, with a protocol file and a
     // recording: the same status, the same protocol, and a recording that ends with it.
+    // Without a recording nobody sees the screens and q4 draws none: the run must end
+    // the same all the same.
     TempDir dir;
     const auto group_file = testing::trial_group_file(dir.path() / "q-4.dat.trial");
     int compared = 0;
@@ -86,6 +88,10 @@ TEST(RandomStudents, TheProgramItselfEndsAsTheRunInProcessDid) {
             {Q4_BINARY, "--script", "s.txt", "--printer", "p.txt", "--record", "rec"}, run_dir);
         EXPECT_EQ(status, t.status) << "seed " << seed << " (" << t.what << ")";
         EXPECT_EQ(file_text(run_dir / "p.txt"), t.protocol) << "seed " << seed << " (" << t.what << ")";
+        const int unseen_status = testing::run_process(
+            {Q4_BINARY, "--script", "s.txt", "--printer", "unseen.txt"}, run_dir);
+        EXPECT_EQ(unseen_status, t.status) << "seed " << seed << " without a recording";
+        EXPECT_EQ(file_text(run_dir / "unseen.txt"), t.protocol) << "seed " << seed << " without a recording";
         const std::string events = file_text(run_dir / "rec/events.txt");
         EXPECT_TRUE(events.ends_with("end " + std::to_string(status) + "\n"))
             << "seed " << seed << ": the recording ends " << events.substr(events.size() > 40 ? events.size() - 40 : 0);
