@@ -23,10 +23,13 @@ public:
     std::size_t bytes = 0;
 };
 
-// The run's exit status; the protocol's size is left in printer.bytes.
-inline int in_process_run(const std::vector<std::string>& lines, CountingPrinter& printer) {
+// The run's exit status; the protocol's size is left in printer.bytes. nobody_looks as
+// `q4 --script` without --record runs: no screen drawn.
+inline int in_process_run(const std::vector<std::string>& lines, CountingPrinter& printer,
+                          bool nobody_looks = false) {
     ScriptFrontend frontend(lines);
     Console console(frontend, nullptr);
+    if (nobody_looks) console.nobody_looks();
     Run run(console, printer);
     run.group_file = "/nonexistent/q-4.dat";
     int status = -1;

@@ -43,12 +43,14 @@ struct ScriptFolder {
     std::filesystem::path path;
 };
 
+// Range 0: every screen drawn (as the terminal and the window have them); 1: nobody looks,
+// as in `q4 --script` without --record.
 void BM_WholeRunInProcess(benchmark::State& state) {
     const std::vector<std::string> lines = correct_lines();
     std::size_t printed = 0;
     for (auto _ : state) {
         q4::bench::CountingPrinter printer;
-        const int status = q4::bench::in_process_run(lines, printer);
+        const int status = q4::bench::in_process_run(lines, printer, state.range(0) == 1);
         if (status != 0) state.SkipWithError("the run did not end with status 0");
         printed = printer.bytes;
     }
@@ -81,7 +83,7 @@ void BM_BareProgramStart(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WholeRunInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRunInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgramVersion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareProgramStart)->Unit(benchmark::kMillisecond)->UseRealTime();
