@@ -19,15 +19,17 @@ struct BookLoad {
     double x = 0, y = 0, fx = 0, fy = 0, m = 0;
 };
 
+// The names are held in place rather than pointed to: a table without pointers needs no
+// relocation when the program starts, so q4 does not touch its pages before it reads them.
 struct BookBody {
-    const char* name = "";
+    char name[8] = {};
     BookPoint points[6] = {};  // bodies 1 and 2 use at most 5 slots
     BookLoad loads[5] = {};
     double outline[15] = {};
 };
 
 struct BookVariant {
-    const char* unknowns[8] = {};  // entries 9 and 10 are always "RE" and "RF"
+    char unknowns[8][4] = {};  // entries 9 and 10 are always "RE" and "RF"
     int origin[2] = {};
     std::array<BookBody, 3> bodies{};
 };
