@@ -52,11 +52,13 @@ bool encode(const std::uint8_t* pixels, int width, int height, const PngPalette&
                  4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color pal[16];
-    for (std::size_t i = 0; i < 16; ++i) pal[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
+    for (std::size_t i = 0; i < 16; ++i)
+        pal[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
     png_set_PLTE(png, info, pal, 16);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* in = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        const std::uint8_t* in =
+            pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (std::size_t b = 0; b < row_bytes; ++b) row[b] = 0;
         for (int x = 0; x < width; ++x) {
             const auto v = static_cast<png_byte>(in[x] & 15);
