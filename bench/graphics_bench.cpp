@@ -59,7 +59,7 @@ struct RecordFolder {
 
 void BM_RecordGraphicsFrame(benchmark::State& state) {
     RecordFolder folder;
-    q4::Recorder rec(folder.path);
+    q4::Recorder rec(folder.path, q4::write_page_png);
     q4::Raster r;
     draw_catalogue_page(r, 1);
     for (auto _ : state) rec.graphics_frame(r);
@@ -69,7 +69,7 @@ void BM_RecordGraphicsFrame(benchmark::State& state) {
 
 void BM_RecordTextFrame(benchmark::State& state) {
     RecordFolder folder;
-    q4::Recorder rec(folder.path);
+    q4::Recorder rec(folder.path, q4::write_page_png);
     q4::TextScreen t;
     t.set_attr(0x1E);
     t.clear_window();

@@ -3,12 +3,14 @@
 include(GNUInstallDirs)
 
 install(TARGETS q4 q4-teacher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The window as a module of its own goes where q4 looks for it: ../lib/q4/ from its folder.
+# The modules (the PNG writer, and the window where it is built) go where q4 looks for
+# them: ../lib/q4/ from its folder.
+install(TARGETS q4-png LIBRARY DESTINATION lib/q4)
 if(TARGET q4-window)
   install(TARGETS q4-window LIBRARY DESTINATION lib/q4)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME q4)
 endif()
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME q4)
 
 # Debian installs manual pages compressed, without a time stamp in the gzip header, so
 # that two builds of the same sources give the same package.

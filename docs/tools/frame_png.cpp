@@ -12,7 +12,7 @@
 
 #include "platform/raster.hpp"
 #include "platform/terminal/indexed_image.hpp"
-#include "platform/terminal/png_bytes.hpp"
+#include "platform/png/png_bytes.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/text_screen.hpp"
 #include "platform/utf8.hpp"

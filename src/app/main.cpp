@@ -12,6 +12,7 @@
 #include "data/run.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
+#include "platform/png_module.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/recorder.hpp"
 #include "platform/standard_output.hpp"
@@ -35,7 +36,8 @@ int run_program(const q4::CommandLine& cl) {
     std::optional<q4::Recorder> recorder;
     if (!cl.record.empty()) {
         try {
-            recorder.emplace(cl.record);
+            // The module first: one that is missing leaves an earlier recording as it was.
+            recorder.emplace(cl.record, q4::PngModule(q4::executable_dir()).page_writer());
         } catch (const std::runtime_error& e) {
             throw std::invalid_argument(std::string("--record: ") + e.what());
         }

@@ -34,7 +34,8 @@ std::string cannot_write(const fs::path& file, int error) {
 
 }  // namespace
 
-Recorder::Recorder(fs::path dir) : dir_(std::move(dir)) {
+Recorder::Recorder(fs::path dir, PageWriter write_png)
+    : dir_(std::move(dir)), write_png_(std::move(write_png)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     std::error_code is_dir_ec;
@@ -102,7 +103,7 @@ void Recorder::graphics_frame(const Raster& raster) {
     if (failed_) return;
     const std::string name = next_name();
     try {
-        write_page_png(raster, raster.visible_page(), dir_ / (name + ".png"));
+        write_png_(raster, raster.visible_page(), dir_ / (name + ".png"));
     } catch (const std::runtime_error& e) {
         fail(e.what(), name);
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/checked_file.hpp"
+#include "platform/page_png.hpp"
 #include "platform/raster.hpp"
 #include "platform/text_screen.hpp"
 
@@ -20,8 +21,9 @@ namespace q4 {
 class Recorder {
 public:
     // Creates the folder if needed and replaces an earlier recording in it; throws
-    // std::runtime_error, with the reason, when it cannot.
-    explicit Recorder(std::filesystem::path dir);
+    // std::runtime_error, with the reason, when it cannot. write_png (not empty) writes
+    // the graphics frames: write_page_png, or q4's module (platform/png_module.hpp).
+    Recorder(std::filesystem::path dir, PageWriter write_png);
 
     void text_frame(const TextScreen& screen);
     void graphics_frame(const Raster& raster);
@@ -44,15 +46,14 @@ private:
     [[noreturn]] void fail(const std::string& what, const std::string& frame);
 
     std::filesystem::path dir_;
+    PageWriter write_png_;
     CheckedFile events_;
     int frame_ = 0;
     bool failed_ = false;
     bool ended_ = false;
 };
 
-// The file formats on their own, for tests and tools. write_page_png throws
-// std::runtime_error naming the file and the reason when it cannot write it.
+// The attribute file's format on its own, for tests and tools.
 std::string attr_dump(const TextScreen& screen);
-void write_page_png(const Raster& raster, int page, const std::filesystem::path& file);
 
 }  // namespace q4

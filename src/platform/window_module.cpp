@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <system_error>
 
 #include "platform/frontend_unavailable.hpp"
 #include "platform/program_exit.hpp"
@@ -53,38 +52,21 @@ private:
 
 }  // namespace
 
-std::filesystem::path executable_dir() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path{} : exe.parent_path();
-}
-
 std::vector<std::filesystem::path> window_module_places(const std::filesystem::path& exe_dir) {
-    return {exe_dir / kWindowModuleName, exe_dir.parent_path() / "lib" / "q4" / kWindowModuleName};
+    return module_places(exe_dir, kWindowModuleName);
 }
 
 std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir) {
-    std::string tried;
-    void* module = nullptr;
-    for (const std::filesystem::path& place : window_module_places(exe_dir)) {
-        std::error_code ec;
-        if (!std::filesystem::exists(place, ec)) {
-            tried += (tried.empty() ? "" : ", ") + place.string();
-            continue;
-        }
-        // Never closed: SDL leaves threads and exit handlers of its libraries behind, and
-        // unmapping them before the process ends would pull the code from under them.
-        module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* why = ::dlerror();
-            throw FrontendUnavailable("cannot load the window module " + place.string() + ": " +
-                                      (why ? why : "unknown error"));
-        }
-        break;
-    }
-    if (!module)
-        throw FrontendUnavailable("no window: the window module is missing (looked for " + tried +
-                                  "); use --terminal");
+    // Never closed: SDL leaves threads and exit handlers of its libraries behind, and
+    // unmapping them before the process ends would pull the code from under them.
+    const ModuleSearch found = load_module(exe_dir, kWindowModuleName);
+    if (found.place.empty())
+        throw FrontendUnavailable("no window: the window module is missing (looked for " +
+                                  found.tried + "); use --terminal");
+    if (!found.handle)
+        throw FrontendUnavailable("cannot load the window module " + found.place.string() +
+                                  ": " + found.load_error);
+    void* module = found.handle;
     auto abi = reinterpret_cast<AbiFunction>(::dlsym(module, "q4_window_abi"));
     auto open = reinterpret_cast<OpenFunction>(::dlsym(module, "q4_window_open"));
     if (!abi || !open || abi() != kWindowModuleAbi)

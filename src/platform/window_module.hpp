@@ -2,7 +2,8 @@
 // The window front end as a module loaded at run time (q4-window.so): SDL2 and the
 // libraries behind it (X11, Wayland, the sound servers) are mapped only when the window
 // is chosen, so that a run in the terminal or from a script starts as fast as a program
-// without them. The module is looked for beside the executable, then in ../lib/q4/.
+// without them. The module is looked for beside the executable, then in ../lib/q4/
+// (platform/module_places.hpp).
 //
 // The program carries its own copy of the C++ runtime (it starts faster so), the module
 // uses the system's: no exception may cross between them. So the module hands over a
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/frontend.hpp"
+#include "platform/module_places.hpp"
 
 namespace q4 {
 
@@ -41,9 +43,6 @@ public:
     // What went wrong when a call returned Failed.
     virtual const char* failure() const noexcept = 0;
 };
-
-// The folder of the running executable (empty when the system does not say).
-std::filesystem::path executable_dir();
 
 // The places tried, in order, for an executable in exe_dir.
 std::vector<std::filesystem::path> window_module_places(const std::filesystem::path& exe_dir);

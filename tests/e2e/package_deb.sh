@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack from this build's binaries, unpacked with dpkg-deb -x
 # and run from there (q4 --version, q4-teacher answers --variant 1, a whole scripted run
-# of variant 1 with a group file made by the unpacked q4-teacher); its dependencies, its
-# files, lintian's verdict, and the manual pages rendered without a warning, naming every
+# of variant 1 with a group file made by the unpacked q4-teacher, recorded through the
+# PNG module); its dependencies, its files, lintian's verdict, and the manual pages rendered without a warning, naming every
 # option and command the programs' own usage names.
 #
 # usage: package_deb.sh Q4_BINARY Q4_TEACHER_BINARY   (both in the build folder)
@@ -43,7 +43,7 @@ lintian --fail-on error,warning "$deb" > "$work/lintian.txt" 2>&1 ||
 # 3. The files, unpacked as dpkg would install them.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/q4 usr/bin/q4-teacher usr/share/man/man1/q4.1.gz usr/share/man/man1/q4-teacher.1.gz \
+for f in usr/bin/q4 usr/bin/q4-teacher usr/lib/q4/q4-png.so usr/share/man/man1/q4.1.gz usr/share/man/man1/q4-teacher.1.gz \
          usr/share/doc/q4/copyright usr/share/doc/q4/changelog.gz usr/share/doc/q4/README.md; do
     [[ -f $root/$f ]] || fail "the package has no $f"
 done
@@ -64,6 +64,9 @@ for elf in $elves; do
         [[ $depends == *" $owner "* ]] || fail "Depends lacks $owner (for $soname of ${elf#"$root"/}):$depends"
     done
 done
+# q4 itself links no libpng; the PNG module does, and the package still depends on it.
+[[ $depends == *" libpng16-16"* ]] || fail "Depends lacks libpng16-16:$depends"
+! readelf -d "$root/usr/bin/q4" | grep -qE 'NEEDED.*(libpng|libz\.so)' || fail "q4 links libpng or zlib"
 
 # The menu entry starts the window, so it comes exactly when q4 has one.
 no_window=$(env DISPLAY=:none "$q4" --window </dev/null 2>&1 >/dev/null || true)
@@ -106,10 +109,19 @@ mkdir "$work/run"
 cd "$work/run"
 "$root/usr/bin/q4-teacher" groupfile --key1 123 --key2 -45 --out q-4.dat ТМ-11 ТМ-12 > /dev/null
 set +e
-"$root/usr/bin/q4" --script "$here/data/variant1_run.txt" --printer protocol.txt 2> err.txt
+LD_DEBUG=libs "$root/usr/bin/q4" --script "$here/data/variant1_run.txt" --printer protocol.txt \
+    --record rec 2> err.txt
 status=$?
 set -e
-[[ $status == 0 ]] || fail "the scripted run ended with $status: $(cat err.txt)"
+[[ $status == 0 ]] || fail "the scripted run ended with $status: $(grep -v '^ *[0-9]*:' err.txt)"
+# Its graphics frames come from the installed PNG module, as whole 640x200 PNG files.
+grep -q "calling init: .*/usr/lib/q4/q4-png.so" err.txt || fail "the recording did not load usr/lib/q4/q4-png.so"
+frames=(rec/*.png)
+[[ -f ${frames[0]} ]] || fail "the recording holds no graphics frame: $(head -n 5 rec/events.txt)"
+[[ $(file -b "${frames[0]}") == "PNG image data, 640 x 200, 4-bit colormap, non-interlaced" ]] ||
+    fail "${frames[0]} is $(file -b "${frames[0]}")"
+[[ $(tail -c 12 "${frames[0]}" | od -An -tx1 | tr -d ' \n') == 0000000049454e44ae426082 ]] ||
+    fail "${frames[0]} does not end with its IEND chunk"
 code=$("$root/usr/bin/q4-teacher" codes q-4.dat | awk 'NR == 2 {print $2}')
 [[ $(tail -n 2 protocol.txt) == "Группа:  ТМ-11
 Код успешного выполнения задачи:  $code" ]] || fail "the protocol ends: $(tail -n 2 protocol.txt)"

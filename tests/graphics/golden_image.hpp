@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_png.hpp"
 #include "platform/raster.hpp"
-#include "platform/recorder.hpp"
 
 namespace q4::test {
 

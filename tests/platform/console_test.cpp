@@ -205,7 +205,7 @@ TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {
     TempDir dir;
     {
         ScriptFrontend fe({"7", ""});
-        Recorder rec(dir.path);
+        Recorder rec(dir.path, write_page_png);
         Console c(fe, &rec);
         c.text().set_attr(0x1E);
         c.text().clear_window();
@@ -246,7 +246,7 @@ TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
     std::ofstream(dir.path / "notes.txt") << "mine";
     {
         ScriptFrontend fe({""});
-        Recorder rec(dir.path);
+        Recorder rec(dir.path, write_page_png);
         Console c(fe, &rec);
         c.read_line();
         rec.end(0);

@@ -41,7 +41,7 @@ TEST_F(RecorderFault, AFrameThatCannotBeWrittenEndsTheRunAndLeavesNoHalfFrame) {
         fs::remove_all(dir_.path());
         fs::create_directories(dir_ / c.in_the_way);
         ScriptFrontend fe({"7", "8", "9"});
-        Recorder rec(dir_.path());
+        Recorder rec(dir_.path(), write_page_png);
         Console console(fe, &rec);
         console.read_line();
         if (c.graphics) console.graphics_open();
@@ -61,7 +61,7 @@ TEST_F(RecorderFault, AFrameThatCannotBeWrittenEndsTheRunAndLeavesNoHalfFrame) {
 TEST_F(RecorderFault, EventsThatCannotBeWrittenEndTheRunAndTheFrameGoes) {
     fs::create_symlink("/dev/full", dir_ / "events.txt");
     ScriptFrontend fe({"7"});
-    Recorder rec(dir_.path());
+    Recorder rec(dir_.path(), write_page_png);
     Console console(fe, &rec);
     const ProgramExit e = ended_by([&] { console.read_line(); });
     EXPECT_EQ(e.status, 74);
@@ -74,7 +74,7 @@ TEST_F(RecorderFault, EventsThatCannotBeWrittenEndTheRunAndTheFrameGoes) {
 
 TEST_F(RecorderFault, AnEndLineThatCannotBeWrittenIsReported) {
     fs::create_symlink("/dev/full", dir_ / "events.txt");
-    Recorder rec(dir_.path());
+    Recorder rec(dir_.path(), write_page_png);
     EXPECT_EQ(rec.end(0), "q4: the recording is not complete: cannot write " +
                               (dir_ / "events.txt").string() + ": No space left on device");
 }
@@ -83,7 +83,7 @@ TEST_F(RecorderFault, AFolderThatCannotBeMadeNamesTheReason) {
     testing::write_file(dir_ / "a-file", "x");
     for (const fs::path& bad : {dir_ / "a-file", dir_ / "a-file" / "sub"}) {
         try {
-            Recorder rec(bad);
+            Recorder rec(bad, write_page_png);
             ADD_FAILURE() << bad;
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()).rfind("cannot create the record folder " +

@@ -6,7 +6,7 @@
 
 #include "check_run.hpp"
 #include "graphics/placement.hpp"
-#include "platform/recorder.hpp"
+#include "platform/page_png.hpp"
 #include "reactions/reaction_checks.hpp"
 #include "reactions/recent_reactions.hpp"
 

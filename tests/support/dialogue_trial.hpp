@@ -76,7 +76,7 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
     const std::vector<std::string> base = run_script(v, plan, opt);
     RandomStudent student(c, base, one_in, static_cast<int>(base.size()) + 150);
     std::optional<Recorder> recorder;
-    if (recorded) recorder.emplace(record_dir);
+    if (recorded) recorder.emplace(record_dir, write_page_png);
     Console console(student, recorder ? &*recorder : nullptr);
     BlockCheckingPrinter printer;
     // Now and then a printer that is off or not on line for a while.

@@ -9,10 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/program_exit.hpp"
+#include "platform/png_module.hpp"
 #include "platform/terminal/kitty_image.hpp"
-#include "platform/terminal/png_bytes.hpp"
 #include "platform/terminal/sixel_image.hpp"
 #include "platform/terminal/terminal_answers.hpp"
 #include "platform/utf8.hpp"
@@ -87,6 +88,15 @@ void TerminalFrontend::ask_terminal() {
         if (a.complete) break;
     }
     a = parse_terminal_answers(answer);
+    // kitty takes its pictures as PNG, which only the PNG module writes; without the
+    // module the picture goes as sixel or as characters.
+    if (a.kitty) {
+        try {
+            png_.emplace(executable_dir());
+        } catch (const std::runtime_error&) {
+            a.kitty = false;
+        }
+    }
     // Prefer kitty where both exist: it scales and replaces pictures by itself.
     graphics_ = a.kitty   ? TerminalGraphics::Kitty
                 : a.sixel ? TerminalGraphics::Sixel
@@ -169,7 +179,7 @@ void TerminalFrontend::draw_image(const TerminalSize& size, std::string& out) {
             std::clamp(static_cast<int>(std::lround(static_cast<double>(h) / ch)), 1, size.rows);
         out += "\x1b[" + std::to_string((size.rows - rows) / 2 + 1) + ";" +
                std::to_string((size.cols - cols) / 2 + 1) + "H";
-        out += kitty_image(png_bytes(image_), kImageId, cols, rows);
+        out += kitty_image(png_->encode(image_.px, image_.width, image_.height), kImageId, cols, rows);
     } else {
         const int col = std::max(0, (size.cols * cw - w) / 2 / cw);
         const int row = std::max(0, (rows_free * ch - h) / 2 / ch);

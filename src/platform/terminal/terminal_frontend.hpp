@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/frontend.hpp"
+#include "platform/png_module.hpp"
 #include "platform/terminal/cell_renderer.hpp"
 #include "platform/terminal/indexed_image.hpp"
 #include "platform/terminal/key_decoder.hpp"
@@ -59,6 +60,7 @@ private:
     KeyDecoder decoder_;
     std::deque<Key> keys_;
     TerminalGraphics graphics_ = TerminalGraphics::Cells;
+    std::optional<PngModule> png_;  // loaded for kitty only
     int cell_w_ = 0, cell_h_ = 0;
 
     Showing showing_ = Showing::Nothing;

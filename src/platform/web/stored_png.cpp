@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "platform/palette.hpp"
-#include "platform/recorder.hpp"
+#include "platform/page_png.hpp"
 
 namespace q4 {
 

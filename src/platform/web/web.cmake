@@ -12,9 +12,9 @@ file(GLOB_RECURSE Q4_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.c
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/(app|teacher)/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window|terminal)/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/printer/command_printer\\.cpp$")
-list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/page_png\\.cpp$")
-# Nor the loader of the desktop's window module.
-list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/window_module\\.cpp$")
+list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/png/")
+# Nor the loaders of the desktop's modules.
+list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window_module|png_module|module_places)\\.cpp$")
 list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/window/picture_scaler.cpp)
 # The terminal's reading of the texts on a graphics page, for the text mirror.
 foreach(reader raster_cells glyph_index cell_grid indexed_image)

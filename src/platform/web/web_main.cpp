@@ -13,6 +13,7 @@
 #include "data/run.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
+#include "platform/page_png.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/recorder.hpp"
 #include "platform/web/web_bridge.hpp"
@@ -43,7 +44,7 @@ std::optional<std::vector<std::string>> script_lines() {
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
     std::optional<q4::Recorder> recorder;
-    if (script) recorder.emplace("/q4-record");
+    if (script) recorder.emplace("/q4-record", q4::write_page_png);
     q4::WebPrinter printer;
     q4::WebFrontend frontend(std::move(script));
     q4::Console console(frontend, recorder ? &*recorder : nullptr);

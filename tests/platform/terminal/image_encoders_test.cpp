@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/kitty_image.hpp"
-#include "platform/terminal/png_bytes.hpp"
+#include "platform/png/png_bytes.hpp"
 #include "platform/terminal/sixel_image.hpp"
 
 namespace q4 {

@@ -1,0 +1,34 @@
+#pragma once
+// Where q4 finds the modules it loads at run time (the window, the PNG writer): beside
+// the executable, as in the build folder, then in ../lib/q4/ from its folder, as
+// installed. A module keeps its libraries out of every start that does not need them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace q4 {
+
+// The folder of the running executable (empty when the system does not say).
+std::filesystem::path executable_dir();
+
+// The places tried, in order, for the module `name` of an executable in exe_dir.
+std::vector<std::filesystem::path> module_places(const std::filesystem::path& exe_dir,
+                                                 const char* name);
+
+// What looking for a module found: its handle, or null with the reason.
+struct ModuleSearch {
+    void* handle = nullptr;
+    // The file found, loaded or not; empty when no place holds the module.
+    std::filesystem::path place;
+    // The places looked in, comma-separated, when none holds the module.
+    std::string tried;
+    // The dynamic loader's reason when the file found would not load.
+    std::string load_error;
+};
+
+// Loads (RTLD_NOW, RTLD_LOCAL) the module from the first place that holds it. A loaded
+// module stays loaded to the end of the process: what it handed out may live as long.
+ModuleSearch load_module(const std::filesystem::path& exe_dir, const char* name);
+
+}  // namespace q4

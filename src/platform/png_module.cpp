@@ -1,0 +1,69 @@
+#include "platform/png_module.hpp"
+
+#include <dlfcn.h>
+
+#include <array>
+#include <exception>
+#include <stdexcept>
+
+namespace q4 {
+
+namespace {
+
+using AbiFunction = int (*)() noexcept;
+
+// Called from the module with the finished PNG: nothing may be thrown back into it.
+int append_bytes(void* data, const unsigned char* bytes, std::size_t size) noexcept {
+    try {
+        static_cast<std::string*>(data)->append(reinterpret_cast<const char*>(bytes), size);
+        return 1;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+PngModule::PngModule(const std::filesystem::path& exe_dir) {
+    const ModuleSearch found = load_module(exe_dir, kPngModuleName);
+    if (found.place.empty())
+        throw std::runtime_error(std::string("the PNG writer ") + kPngModuleName +
+                                 " is missing (looked for " + found.tried + ")");
+    if (!found.handle)
+        throw std::runtime_error("cannot load the PNG writer " + found.place.string() + ": " +
+                                 found.load_error);
+    auto abi = reinterpret_cast<AbiFunction>(::dlsym(found.handle, "q4_png_abi"));
+    write_ = reinterpret_cast<WriteFunction>(::dlsym(found.handle, "q4_png_write_page"));
+    encode_ = reinterpret_cast<EncodeFunction>(::dlsym(found.handle, "q4_png_encode"));
+    if (!abi || !write_ || !encode_ || abi() != kPngModuleAbi)
+        throw std::runtime_error("the PNG writer " + found.place.string() +
+                                 " belongs to another build of q4");
+}
+
+void PngModule::write_page(const Raster& raster, int page,
+                           const std::filesystem::path& file) const {
+    std::array<char, 1024> why{};
+    if (!write_(raster.page(page).data(), raster.background(), file.c_str(), why.data(),
+                why.size()))
+        throw std::runtime_error(why.data());
+}
+
+PageWriter PngModule::page_writer() const {
+    return [module = *this](const Raster& raster, int page, const std::filesystem::path& file) {
+        module.write_page(raster, page, file);
+    };
+}
+
+std::string PngModule::encode(const std::vector<std::uint8_t>& pixels, int width,
+                              int height) const {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("PNG: the picture's size does not match its pixels");
+    std::string png;
+    std::array<char, 256> why{};
+    if (!encode_(pixels.data(), width, height, append_bytes, &png, why.data(), why.size()))
+        throw std::runtime_error(why.data());
+    return png;
+}
+
+}  // namespace q4
