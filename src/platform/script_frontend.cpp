@@ -16,6 +16,9 @@ ProgramExit script_ended() { return ProgramExit{kStatusScriptEnded, "q4: script 
 }  // namespace
 
 ScriptFrontend::ScriptFrontend(const std::vector<std::string>& lines) {
+    std::size_t bytes = 0;
+    for (const auto& line : lines) bytes += line.size() + 1;
+    keys_.reserve(bytes);
     for (const auto& line : lines) {
         std::u32string chars = utf8_decode(line);
         if (chars.size() > 255) chars.resize(255);
@@ -43,16 +46,14 @@ std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {
 }
 
 Key ScriptFrontend::read_key() {
-    if (keys_.empty()) throw script_ended();
-    Key k = keys_.front();
-    keys_.pop_front();
-    return k;
+    if (next_ == keys_.size()) throw script_ended();
+    return keys_[next_++];
 }
 
 bool ScriptFrontend::key_waiting() {
     // A key test with nothing left to type would wait for ever (the blinking of the
     // schemes polls until a key comes): the script has run out.
-    if (keys_.empty()) throw script_ended();
+    if (next_ == keys_.size()) throw script_ended();
     return true;
 }
 

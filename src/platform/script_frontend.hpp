@@ -3,7 +3,6 @@
 // from a list, time is virtual (a delay returns at once), and the screens are seen only
 // through the recorder.
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,10 +32,12 @@ public:
     void tone_on(int) override {}
     void tone_off() override {}
 
-    std::size_t keys_left() const { return keys_.size(); }
+    std::size_t keys_left() const { return keys_.size() - next_; }
 
 private:
-    std::deque<Key> keys_;
+    // All the keys of the script, typed from next_ on.
+    std::vector<Key> keys_;
+    std::size_t next_ = 0;
     std::int64_t clock_ = 0;
 };
 

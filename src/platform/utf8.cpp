@@ -101,7 +101,7 @@ std::string utf8_encode(char32_t c) {
 
 std::string utf8_encode(std::u32string_view s) {
     std::string out;
-    out.reserve(s.size() * 2);
+    out.reserve(s.size() * 2);  // Cyrillic takes two bytes
     for (char32_t c : s) append_utf8(out, c);
     return out;
 }
