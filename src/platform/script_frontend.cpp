@@ -1,6 +1,8 @@
 #include "platform/script_frontend.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 #include "platform/file_bytes.hpp"
@@ -13,19 +15,11 @@ namespace {
 
 ProgramExit script_ended() { return ProgramExit{kStatusScriptEnded, "q4: script ended"}; }
 
+constexpr std::size_t kMaxTypedCharacters = 255;
+
 }  // namespace
 
-ScriptFrontend::ScriptFrontend(const std::vector<std::string>& lines) {
-    std::size_t bytes = 0;
-    for (const auto& line : lines) bytes += line.size() + 1;
-    keys_.reserve(bytes);
-    for (const auto& line : lines) {
-        std::u32string chars = utf8_decode(line);
-        if (chars.size() > 255) chars.resize(255);
-        for (char32_t c : chars) keys_.push_back(Key{Key::Kind::Char, c});
-        keys_.push_back(Key{Key::Kind::Enter, 0});
-    }
-}
+ScriptFrontend::ScriptFrontend(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
 std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = read_file_bytes(file);
@@ -35,6 +29,7 @@ std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path
 
 std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
@@ -46,14 +41,31 @@ std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {
 }
 
 Key ScriptFrontend::read_key() {
-    if (next_ == keys_.size()) throw script_ended();
-    return keys_[next_++];
+    if (line_ == lines_.size()) throw script_ended();
+    const std::string& line = lines_[line_];
+    if (byte_ < line.size() && typed_ < kMaxTypedCharacters) {
+        ++typed_;
+        return Key{Key::Kind::Char, utf8_next(line, byte_)};
+    }
+    ++line_;
+    byte_ = 0;
+    typed_ = 0;
+    return Key{Key::Kind::Enter, 0};
+}
+
+std::size_t ScriptFrontend::keys_left() const {
+    std::size_t left = 0;
+    for (std::size_t l = line_; l < lines_.size(); ++l) {
+        const std::size_t chars = std::min(utf8_length(lines_[l]), kMaxTypedCharacters);
+        left += chars + 1 - (l == line_ ? typed_ : 0);
+    }
+    return left;
 }
 
 bool ScriptFrontend::key_waiting() {
     // A key test with nothing left to type would wait for ever (the blinking of the
     // schemes polls until a key comes): the script has run out.
-    if (next_ == keys_.size()) throw script_ended();
+    if (line_ == lines_.size()) throw script_ended();
     return true;
 }
 

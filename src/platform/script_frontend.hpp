@@ -16,7 +16,7 @@ class ScriptFrontend : public Frontend {
 public:
     // Each line is typed as its characters followed by ENTER; a line is cut to 255
     // characters.
-    explicit ScriptFrontend(const std::vector<std::string>& lines);
+    explicit ScriptFrontend(std::vector<std::string> lines);
     // Reads a UTF-8 file, one line per line; throws std::runtime_error when unreadable.
     static std::vector<std::string> read_script(const std::filesystem::path& file);
     // The lines of a script's bytes: split at LF, a CR before the LF dropped, a final
@@ -32,12 +32,17 @@ public:
     void tone_on(int) override {}
     void tone_off() override {}
 
-    std::size_t keys_left() const { return keys_.size() - next_; }
+    // The keys not typed yet, ENTERs included.
+    std::size_t keys_left() const;
 
 private:
-    // All the keys of the script, typed from next_ on.
-    std::vector<Key> keys_;
-    std::size_t next_ = 0;
+    // The lines are decoded as they are typed: a script of hundreds of lines is not turned
+    // into thousands of keys before the run starts. line_ is the one being typed, byte its
+    // next byte, typed the characters of it typed so far.
+    std::vector<std::string> lines_;
+    std::size_t line_ = 0;
+    std::size_t byte_ = 0;
+    std::size_t typed_ = 0;
     std::int64_t clock_ = 0;
 };
 

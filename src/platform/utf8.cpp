@@ -50,6 +50,11 @@ char32_t next(std::string_view s, std::size_t& i, bool& ok) {
 
 }  // namespace
 
+char32_t utf8_next(std::string_view s, std::size_t& i) {
+    bool ok = true;
+    return next(s, i, ok);
+}
+
 std::u32string utf8_decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
