@@ -11,12 +11,7 @@ heavy='libSDL2|libX11|libwayland|libpulse|libasound|libdbus|libxkbcommon|q4-wind
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$(realpath "$0")")/checks.sh"
 
 linked=$(ldd "$q4" | grep -E "$heavy")
 [ -z "$linked" ] && pass "q4 links $(ldd "$q4" | wc -l) libraries, none of the window's or libpng's" ||

@@ -9,12 +9,7 @@ set -u
 q4=$(realpath "${1:?usage: terminal_kitty.sh Q4_BINARY}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$(realpath "$0")")/checks.sh"
 
 # Prints "kitty SIGNATURE_OK WIDTHxHEIGHT IEND_OK", "sixel" or "none ..." for the first
 # picture q4 sends on its way through the lines of a run.

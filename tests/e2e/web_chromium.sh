@@ -27,12 +27,7 @@ done
 work=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$(realpath "$0")")/checks.sh"
 
 # ---- The build. ------------------------------------------------------------------------
 web=${Q4_WEB_BUILD:-$source_dir/build-web}

@@ -20,12 +20,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$(realpath "$0")")/checks.sh"
 
 web=${Q4_WEB_BUILD:-$source_dir/build-web}
 if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/build.log" 2>&1; then

@@ -44,12 +44,7 @@ export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/window_lsan.supp
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
+. "$(dirname "$(realpath "$0")")/checks.sh"
 
 wait_until() {
     local tenths=$(($1 * 10))
