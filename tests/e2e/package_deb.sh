@@ -67,6 +67,11 @@ done
 # q4 itself links no libpng; the PNG module does, and the package still depends on it.
 [[ $depends == *" libpng16-16"* ]] || fail "Depends lacks libpng16-16:$depends"
 ! readelf -d "$root/usr/bin/q4" | grep -qE 'NEEDED.*(libpng|libz\.so)' || fail "q4 links libpng or zlib"
+# Packed relative relocations are read only by the C library of 2.36 on.
+if readelf -d "$root/usr/bin/q4" | grep -q '(RELR)'; then
+    dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>= 2.36)' ||
+        fail "q4 has packed relocations, but Depends lets libc6 older than 2.36 in"
+fi
 
 # The menu entry starts the window, so it comes exactly when q4 has one.
 no_window=$(env DISPLAY=:none "$q4" --window </dev/null 2>&1 >/dev/null || true)
