@@ -42,7 +42,8 @@ PngModule::PngModule(const std::filesystem::path& exe_dir) {
 
 void PngModule::write_page(const Raster& raster, int page,
                            const std::filesystem::path& file) const {
-    std::array<char, 1024> why{};
+    // Room for "cannot write FILE: REASON" whatever the length of the name.
+    std::vector<char> why(file.native().size() + 512, '\0');
     if (!write_(raster.page(page).data(), raster.background(), file.c_str(), why.data(),
                 why.size()))
         throw std::runtime_error(why.data());

@@ -100,12 +100,18 @@ TEST_F(BuiltPngModule, WritesTheSamePagesAndPicturesAsTheLinkedWriter) {
 TEST_F(BuiltPngModule, AFileThatCannotBeWrittenIsReportedWithItsReason) {
     const PngModule module(dir_.path() / "bin");
     fs::create_directories(dir_ / "in-the-way.png");
+    // A recording deep down a long path: its message keeps the whole name and the reason.
+    const fs::path deep = dir_ / std::string(200, 'd') / std::string(200, 'e') /
+                          std::string(200, 'f') / std::string(200, 'g') / std::string(200, 'h') /
+                          std::string(200, 'i');
+    fs::create_directories(deep / "0013.png");
     struct Case {
         fs::path file;
         const char* reason;
     };
     for (const Case& c : {Case{dir_ / "in-the-way.png", "Is a directory"},
-                          Case{dir_ / "no-folder" / "0001.png", "No such file or directory"}}) {
+                          Case{dir_ / "no-folder" / "0001.png", "No such file or directory"},
+                          Case{deep / "0013.png", "Is a directory"}}) {
         try {
             module.write_page(Raster{}, 0, c.file);
             ADD_FAILURE() << c.file;
