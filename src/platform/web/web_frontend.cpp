@@ -28,9 +28,6 @@ std::optional<ScriptFrontend> script_keys(const std::optional<std::vector<std::s
 
 WebFrontend::WebFrontend(std::optional<std::vector<std::string>> script)
     : script_(script_keys(script)), page_texts_(GlyphIndex::from_font()) {
-    page_.assign(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), 0);
-    text_.set_attr(0x07);
-    text_.clear_window();
     draw();
 }
 
@@ -49,41 +46,28 @@ bool WebFrontend::blink_shown() const {
     return (now / kBlinkHalfMs) % 2 == 0;
 }
 
-bool WebFrontend::anything_blinks() const {
-    return showing_text_ && (cursor_.has_value() || has_blinking(text_));
-}
-
 int WebFrontend::ms_to_blink_change() const {
     const auto now = static_cast<std::int64_t>(emscripten_get_now());
     return kBlinkHalfMs - static_cast<int>(now % kBlinkHalfMs) + 1;
 }
 
 void WebFrontend::show_text(const TextScreen& screen, bool input_cursor) {
-    showing_text_ = true;
-    text_ = screen;
-    if (input_cursor)
-        cursor_ = TextCursor{screen.cursor_col(), screen.cursor_row()};
-    else
-        cursor_.reset();
+    screen_.take_text(screen, input_cursor);
     draw();
 }
 
 void WebFrontend::show_raster(const Raster& raster) {
-    showing_text_ = false;
-    cursor_.reset();
-    const auto& page = raster.page(raster.visible_page());
-    const auto bg = static_cast<std::uint8_t>(raster.background());
-    for (std::size_t i = 0; i < page_.size(); ++i) page_[i] = page[i] == 0 ? bg : page[i];
+    screen_.take_raster(raster);
     draw();
 }
 
 void WebFrontend::draw() {
     drawn_blink_ = blink_shown();
     drawn_generation_ = q4w_view_generation();
-    if (showing_text_)
-        draw_text_canvas(text_, drawn_blink_, cursor_, frame_);
+    if (screen_.showing_text)
+        draw_text_canvas(screen_.text, drawn_blink_, screen_.cursor, frame_);
     else
-        frame_ = page_;
+        frame_ = screen_.page;
     canvas_.paint(frame_);
 }
 
@@ -94,10 +78,10 @@ void WebFrontend::draw() {
 void WebFrontend::mirror_at_line_start() {
     if (!line_start_) return;
     line_start_ = false;
-    if (showing_text_) {
-        q4w_mirror(text_.text().c_str(), attr_dump(text_).c_str(), 0);
+    if (screen_.showing_text) {
+        q4w_mirror(screen_.text.text().c_str(), attr_dump(screen_.text).c_str(), 0);
     } else {
-        const MirrorScreen m = graphics_mirror(page_texts_, page_);
+        const MirrorScreen m = graphics_mirror(page_texts_, screen_.page);
         q4w_mirror(m.rows.c_str(), m.attrs.c_str(), 1);
     }
 }
@@ -105,7 +89,7 @@ void WebFrontend::mirror_at_line_start() {
 void WebFrontend::wait(int timeout_ms) {
     q4w_wait(std::max(0, timeout_ms));
     if (q4w_view_generation() != drawn_generation_ ||
-        (anything_blinks() && blink_shown() != drawn_blink_))
+        (screen_.anything_blinks() && blink_shown() != drawn_blink_))
         draw();
 }
 
@@ -129,7 +113,7 @@ Key WebFrontend::read_key() {
             if (k->kind == Key::Kind::Enter) line_start_ = true;
             return *k;
         }
-        wait(anything_blinks() ? ms_to_blink_change() : kIdleWaitMs);
+        wait(screen_.anything_blinks() ? ms_to_blink_change() : kIdleWaitMs);
     }
 }
 
@@ -150,18 +134,18 @@ void WebFrontend::sleep_ms(int ms) {
     const std::int64_t end = now_ms() + ms;
     for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
         int step = static_cast<int>(left);
-        if (anything_blinks()) step = std::min(step, ms_to_blink_change());
+        if (screen_.anything_blinks()) step = std::min(step, ms_to_blink_change());
         wait(step);
     }
 }
 
 void WebFrontend::keep_showing() {
-    cursor_.reset();
+    screen_.cursor.reset();
     draw();
     for (;;) {
         q4w_wait(kIdleWaitMs);
         if (q4w_view_generation() != drawn_generation_ ||
-            (has_blinking(text_) && showing_text_ && blink_shown() != drawn_blink_))
+            (screen_.anything_blinks() && blink_shown() != drawn_blink_))
             draw();
     }
 }

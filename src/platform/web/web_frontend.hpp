@@ -15,6 +15,7 @@
 
 #include "platform/frontend.hpp"
 #include "platform/script_frontend.hpp"
+#include "platform/shown_screen.hpp"
 #include "platform/terminal/raster_cells.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/web/web_canvas.hpp"
@@ -48,16 +49,12 @@ private:
     void draw();
     void mirror_at_line_start();
     bool blink_shown() const;
-    bool anything_blinks() const;
     int ms_to_blink_change() const;
 
     std::optional<ScriptFrontend> script_;
     WebCanvas canvas_;
     RasterCells page_texts_;
-    bool showing_text_ = true;
-    TextScreen text_;
-    std::optional<TextCursor> cursor_;
-    std::vector<std::uint8_t> page_;   // the graphics page as shown
+    ShownScreen screen_;
     std::vector<std::uint8_t> frame_;  // the picture now due
     bool drawn_blink_ = true;
     int drawn_generation_ = -1;

@@ -102,9 +102,6 @@ WindowFrontend::WindowFrontend() {
         throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), Raster::kWidth / 2, static_cast<int>(kShownHeight / 2));
     SDL_StartTextInput();
-    page_.assign(static_cast<std::size_t>(Raster::kWidth * Raster::kHeight), 0);
-    text_.set_attr(0x07);
-    text_.clear_window();
     draw(true);
 }
 
@@ -148,39 +145,26 @@ bool WindowFrontend::blink_shown() const {
     return (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0;
 }
 
-bool WindowFrontend::anything_blinks() const {
-    return showing_text_ && (cursor_.has_value() || has_blinking(text_));
-}
-
 int WindowFrontend::ms_to_blink_change() const {
     return kBlinkHalfMs - static_cast<int>(SDL_GetTicks64() % kBlinkHalfMs) + 1;
 }
 
 void WindowFrontend::show_text(const TextScreen& screen, bool input_cursor) {
-    showing_text_ = true;
-    text_ = screen;
-    if (input_cursor)
-        cursor_ = TextCursor{screen.cursor_col(), screen.cursor_row()};
-    else
-        cursor_.reset();
+    screen_.take_text(screen, input_cursor);
     draw();
 }
 
 void WindowFrontend::show_raster(const Raster& raster) {
-    showing_text_ = false;
-    cursor_.reset();
-    const auto& page = raster.page(raster.visible_page());
-    const auto bg = static_cast<std::uint8_t>(raster.background());
-    for (std::size_t i = 0; i < page_.size(); ++i) page_[i] = page[i] == 0 ? bg : page[i];
+    screen_.take_raster(raster);
     draw();
 }
 
 void WindowFrontend::draw(bool whole) {
     drawn_blink_ = blink_shown();
-    if (showing_text_)
-        draw_text_canvas(text_, drawn_blink_, cursor_, frame_);
+    if (screen_.showing_text)
+        draw_text_canvas(screen_.text, drawn_blink_, screen_.cursor, frame_);
     else
-        frame_ = page_;
+        frame_ = screen_.page;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return;
     if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_ ||
@@ -266,7 +250,7 @@ void WindowFrontend::wait_events(int timeout_ms) {
         while (SDL_PollEvent(&e)) handle(e);
     }
     feed_audio();
-    if (anything_blinks() && blink_shown() != drawn_blink_) draw();
+    if (screen_.anything_blinks() && blink_shown() != drawn_blink_) draw();
     if (closed_) {
         settle_before_close();
         throw window_closed();
@@ -288,7 +272,7 @@ void WindowFrontend::settle_before_close() {
 }
 
 Key WindowFrontend::read_key() {
-    while (keys_.empty()) wait_events(anything_blinks() ? ms_to_blink_change() : -1);
+    while (keys_.empty()) wait_events(screen_.anything_blinks() ? ms_to_blink_change() : -1);
     const Key k = keys_.front();
     keys_.pop_front();
     return k;
@@ -303,7 +287,7 @@ void WindowFrontend::sleep_ms(int ms) {
     const std::int64_t end = now_ms() + ms;
     for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
         int wait = static_cast<int>(left);
-        if (anything_blinks()) wait = std::min(wait, ms_to_blink_change());
+        if (screen_.anything_blinks()) wait = std::min(wait, ms_to_blink_change());
         wait_events(wait);
     }
 }

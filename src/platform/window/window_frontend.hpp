@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/frontend.hpp"
+#include "platform/shown_screen.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/window/square_wave.hpp"
 
@@ -54,7 +55,6 @@ private:
     // Paints what changed since the last picture (whole: all of the window).
     void draw(bool whole = false);
     bool blink_shown() const;
-    bool anything_blinks() const;
     int ms_to_blink_change() const;
     void open_audio();
     void feed_audio();
@@ -74,10 +74,7 @@ private:
     bool closed_ = false;
     bool settled_ = false;  // hidden and given time before it is destroyed
 
-    bool showing_text_ = true;
-    TextScreen text_;
-    std::optional<TextCursor> cursor_;
-    std::vector<std::uint8_t> page_;  // the graphics page as shown
+    ShownScreen screen_;
     std::vector<std::uint8_t> frame_;  // the picture now due, 640x200 colour indices
     std::vector<std::uint8_t> shown_;  // the picture in the window
     bool drawn_blink_ = true;
