@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 #include "fuzz_check.hpp"
 
 namespace {

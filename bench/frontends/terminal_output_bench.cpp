@@ -5,8 +5,8 @@
 
 #include "frontends/screens.hpp"
 #include "platform/terminal/cell_renderer.hpp"
-#include "platform/terminal/indexed_image.hpp"
-#include "platform/terminal/raster_cells.hpp"
+#include "platform/render/indexed_image.hpp"
+#include "platform/render/raster_cells.hpp"
 
 namespace q4 {
 namespace {

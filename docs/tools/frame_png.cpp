@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/raster.hpp"
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/indexed_image.hpp"
 #include "platform/png/png_bytes.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/text_screen.hpp"

@@ -6,7 +6,7 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "equations/expected_coefficients.hpp"
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 #include "equations/unit_actions.hpp"
 #include "graphics/axes.hpp"
 

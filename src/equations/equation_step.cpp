@@ -13,7 +13,7 @@
 #include "equations/equation_limits.hpp"
 #include "equations/expected_coefficients.hpp"
 #include "equations/moment_point.hpp"
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 #include "practice/number_hint.hpp"
 
 namespace q4 {

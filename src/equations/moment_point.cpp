@@ -8,7 +8,7 @@
 #include "dialogue/key_bars.hpp"
 #include "dialogue/panels.hpp"
 #include "equations/expected_coefficients.hpp"
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 
 namespace q4 {
 

@@ -12,7 +12,7 @@
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
 #include "practice/dependence_reason.hpp"
-#include "practice/number_hint.hpp"
+#include "dialogue/word_wrap.hpp"
 #include "printer/print_output.hpp"
 #include "solution/equation_line.hpp"
 

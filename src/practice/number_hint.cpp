@@ -3,7 +3,7 @@
 #include "data/codes.hpp"
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
-#include "platform/utf8.hpp"
+#include "dialogue/word_wrap.hpp"
 #include "practice/inferred_frame.hpp"
 #include "practice/slip_text.hpp"
 
@@ -15,7 +15,6 @@ constexpr PanelBox kHintPanel{3, 19, 78, 25, 5, 20, 24};
 constexpr std::size_t kHintWidth = 72;
 constexpr std::size_t kHintLines = 5;
 constexpr std::size_t kPrintWidth = 76;
-constexpr std::size_t kShortBracket = 24;  // bytes: a pair of coordinates
 
 std::string place_of(const Run& run, int e, int c) {
     const WorkingModel& m = run.model;
@@ -40,32 +39,6 @@ std::vector<std::string> number_hint(Run& run, int e, int c, double typed) {
     const std::vector<Slip> slips = diagnose_number(m, f, row, c);
     run.practice_record.slips.push_back({diagnosis_name(c, slips), place_of(run, e, c)});
     return hint_sentences(m, f, c, slips);
-}
-
-std::vector<std::string> wrap_words(const std::string& text, std::size_t width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        // A short bracket is kept whole: "(0, 4.5)" never breaks after its comma.
-        std::size_t end = text.find(' ', start);
-        const std::size_t open = text.find('(', start);
-        if (open < end) {
-            const std::size_t close = text.find(')', open);
-            if (close != std::string::npos && close - open < kShortBracket)
-                end = text.find(' ', close);
-        }
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() && utf8_length(line) + 1 + utf8_length(word) > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
 }
 
 std::vector<std::string> printed_hint(const std::vector<std::string>& sentences) {

@@ -31,7 +31,4 @@ void draw_number_hint(TextScreen& t, const std::vector<std::string>& sentences);
 // The sentences as the protocol prints them: lines of at most 76 characters.
 std::vector<std::string> printed_hint(const std::vector<std::string>& sentences);
 
-// Lines of at most `width` characters, broken at blanks (a short bracket kept whole).
-std::vector<std::string> wrap_words(const std::string& text, std::size_t width);
-
 }  // namespace q4

@@ -3,7 +3,7 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/utf8.hpp"
-#include "practice/number_hint.hpp"
+#include "dialogue/word_wrap.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {

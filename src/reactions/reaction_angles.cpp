@@ -4,7 +4,7 @@
 
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 
 namespace q4 {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "teacher/command_table.hpp"
+
 namespace q4 {
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "teacher/commands.hpp"
+#include "teacher/command_args.hpp"
 
 namespace q4 {
 

@@ -11,7 +11,7 @@
 #include "platform/page_png.hpp"
 #include "platform/palette.hpp"
 #include "platform/png/png_bytes.hpp"
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/indexed_image.hpp"
 #include "support/temp_dir.hpp"
 
 namespace q4 {

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 #include "platform/frontend.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"

@@ -8,6 +8,7 @@
 #include "group/group_file.hpp"
 #include "support/temp_dir.hpp"
 #include "teacher/command_help.hpp"
+#include "teacher/command_table.hpp"
 #include "teacher/commands.hpp"
 
 namespace q4 {

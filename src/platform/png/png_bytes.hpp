@@ -3,7 +3,7 @@
 // terminal itself encodes through the module q4-png.so (platform/png_module.hpp).
 #include <string>
 
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/indexed_image.hpp"
 
 namespace q4 {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/terminal/cell_grid.hpp"
+#include "platform/render/cell_grid.hpp"
 
 namespace q4 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/indexed_image.hpp"
 
 namespace q4 {
 

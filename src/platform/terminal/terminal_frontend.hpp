@@ -10,9 +10,9 @@
 #include "platform/frontend.hpp"
 #include "platform/png_module.hpp"
 #include "platform/terminal/cell_renderer.hpp"
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/indexed_image.hpp"
 #include "platform/terminal/key_decoder.hpp"
-#include "platform/terminal/raster_cells.hpp"
+#include "platform/render/raster_cells.hpp"
 #include "platform/terminal/terminal_session.hpp"
 
 namespace q4 {

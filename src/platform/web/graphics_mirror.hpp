@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/terminal/raster_cells.hpp"
+#include "platform/render/raster_cells.hpp"
 
 namespace q4 {
 

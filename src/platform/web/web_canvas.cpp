@@ -5,7 +5,7 @@
 #include "platform/palette.hpp"
 #include "platform/raster.hpp"
 #include "platform/web/web_bridge.hpp"
-#include "platform/window/picture_scaler.hpp"
+#include "platform/render/picture_scaler.hpp"
 
 namespace q4 {
 

@@ -16,7 +16,7 @@
 #include "platform/frontend.hpp"
 #include "platform/script_frontend.hpp"
 #include "platform/shown_screen.hpp"
-#include "platform/terminal/raster_cells.hpp"
+#include "platform/render/raster_cells.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/web/web_canvas.hpp"
 

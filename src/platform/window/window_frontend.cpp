@@ -9,7 +9,7 @@
 #include "platform/palette.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
-#include "platform/window/picture_scaler.hpp"
+#include "platform/render/picture_scaler.hpp"
 
 namespace q4 {
 

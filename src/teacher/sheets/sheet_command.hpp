@@ -12,7 +12,7 @@
 
 #include <ostream>
 
-#include "teacher/commands.hpp"
+#include "teacher/command_args.hpp"
 
 namespace q4 {
 

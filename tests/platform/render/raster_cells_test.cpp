@@ -1,4 +1,4 @@
-#include "platform/terminal/raster_cells.hpp"
+#include "platform/render/raster_cells.hpp"
 
 #include <gtest/gtest.h>
 

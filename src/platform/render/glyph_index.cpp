@@ -1,4 +1,4 @@
-#include "platform/terminal/glyph_index.hpp"
+#include "platform/render/glyph_index.hpp"
 
 #include <algorithm>
 

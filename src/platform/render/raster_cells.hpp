@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/terminal/cell_grid.hpp"
-#include "platform/terminal/glyph_index.hpp"
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/cell_grid.hpp"
+#include "platform/render/glyph_index.hpp"
+#include "platform/render/indexed_image.hpp"
 
 namespace q4 {
 

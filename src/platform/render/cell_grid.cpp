@@ -1,4 +1,4 @@
-#include "platform/terminal/cell_grid.hpp"
+#include "platform/render/cell_grid.hpp"
 
 namespace q4 {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/indexed_image.hpp"
+#include "platform/render/indexed_image.hpp"
 
 namespace q4 {
 

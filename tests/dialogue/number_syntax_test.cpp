@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 
 namespace q4 {
 namespace {

@@ -1,5 +1,5 @@
 #ifdef Q4_HAVE_SDL
-#include "platform/window/picture_scaler.hpp"
+#include "platform/render/picture_scaler.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "equations/number_syntax.hpp"
+#include "dialogue/number_syntax.hpp"
 
 #include <cerrno>
 #include <charconv>

@@ -4,10 +4,9 @@
 
 set(Q4_WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
 
-# The program's own sources without the desktop's entry points and front ends: no
-# terminal (but its reading of the graphics page's texts), no window (but its picture
-# scaler, which draws the canvas the same way), no printing command, and the frame PNG
-# written without libpng.
+# The program's own sources without the desktop's entry points and front ends (the shared
+# drawing of platform/render/ stays: the canvas is scaled and the graphics page's texts are
+# read as the desktop does), no printing command, and the frame PNG written without libpng.
 file(GLOB_RECURSE Q4_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/(app|teacher)/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window|terminal)/")
@@ -15,11 +14,8 @@ list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/printer/command_printer\\.cpp$")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/png/")
 # Nor the loaders of the desktop's modules.
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window_module|png_module|module_places)\\.cpp$")
-list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/window/picture_scaler.cpp)
-# The terminal's reading of the texts on a graphics page, for the text mirror.
-foreach(reader raster_cells glyph_index cell_grid indexed_image)
-  list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/platform/terminal/${reader}.cpp)
-endforeach()
+# The page's own entry point.
+list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/app/web_main.cpp)
 
 # -O2 rather than CMake's -O3: a smaller program, built sooner, and no slower to use.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
