@@ -58,7 +58,7 @@ int run_program(const q4::CommandLine& cl) {
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     if (cl.frontend == q4::FrontendChoice::Script && !recorder) console.nobody_looks();
     q4::Run run(console, *printer);
-    run.practice = cl.practice;
+    q4::choose_coach(run, cl.practice);
     int status = 0;
     std::string messages;
     try {

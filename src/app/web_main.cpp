@@ -49,7 +49,7 @@ std::optional<std::vector<std::string>> script_lines() {
     q4::WebFrontend frontend(std::move(script));
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, printer);
-    run.practice = q4w_practice() != 0;
+    q4::choose_coach(run, q4w_practice() != 0);
     int status = 0;
     std::string message;
     try {

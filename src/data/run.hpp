@@ -1,10 +1,13 @@
 #pragma once
-// One run of the checker: the working model and the platform it talks through. Steps are
-// free functions taking a Run&, so tests can make as many runs as they like.
+// One run of the checker: the working model, the coach and the platform it talks through.
+// Steps are free functions taking a Run&, so tests can make as many runs as they like.
 
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 
-#include "data/practice_record.hpp"
+#include "data/coach.hpp"
 #include "data/working_model.hpp"
 #include "platform/console.hpp"
 #include "platform/printer_port.hpp"
@@ -19,13 +22,21 @@ struct Run {
     PrinterPort& printer;
     // Where the group file is looked for (the current directory in a real run).
     std::filesystem::path group_file = "q-4.dat";
-    // A practice run (q4 --practice): slips are named and mended on the spot, and no
-    // completion code can come of it. Read only where the two modes differ.
-    bool practice = false;
-    PracticeRecord practice_record;
 
     TextScreen& text() { return console.text(); }
     Raster& raster() { return console.raster(); }
+
+    // The coach the steps report to: the exam's until another is set; never null.
+    Coach& coach() { return *coach_; }
+    const Coach& coach() const { return *coach_; }
+    // Throws std::invalid_argument for a null coach (the run keeps its own).
+    void set_coach(std::unique_ptr<Coach> coach) {
+        if (!coach) throw std::invalid_argument("a run needs a coach");
+        coach_ = std::move(coach);
+    }
+
+private:
+    std::unique_ptr<Coach> coach_ = std::make_unique<ExamCoach>();
 };
 
 }  // namespace q4

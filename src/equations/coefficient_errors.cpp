@@ -6,7 +6,7 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/correction.hpp"
 #include "dialogue/panels.hpp"
-#include "practice/number_hint.hpp"
+#include "equations/number_hint_panel.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {
@@ -20,7 +20,7 @@ void clear_rows(TextScreen& t, int top, int bottom) {
 }
 
 // The names and cells on rows 16..21 stay in sight, so the student sees which number it was.
-// A practice run adds the likely slip (`hint`) below the panel and after its printed lines.
+// The coach's hint, when there is one, goes below the panel and after its printed lines.
 void number_error(Run& run, const std::vector<std::string>& lines,
                   const std::vector<std::string>& hint) {
     TextScreen& t = run.text();
@@ -40,10 +40,6 @@ void number_error(Run& run, const std::vector<std::string>& lines,
 }
 
 }  // namespace
-
-void coefficient_error(Run& run, int c, int e) { coefficient_error(run, c, e, {}); }
-
-void free_term_error(Run& run, int e) { free_term_error(run, e, {}); }
 
 void coefficient_error(Run& run, int c, int e, const std::vector<std::string>& hint) {
     number_error(run,

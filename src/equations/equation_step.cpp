@@ -14,7 +14,6 @@
 #include "equations/expected_coefficients.hpp"
 #include "equations/moment_point.hpp"
 #include "dialogue/number_syntax.hpp"
-#include "practice/number_hint.hpp"
 
 namespace q4 {
 
@@ -80,7 +79,8 @@ void axes_or_moment_point(Run& run, int e, int s) {
 }
 
 // One number of equation e: column 1..9 or the free term. A line that is not a number is
-// asked again without a word; a wrong number is reported once and kept.
+// asked again without a word; a wrong number is reported once and kept, unless the coach
+// asks it again until it is right.
 std::optional<Entry> enter_number(Run& run, int e, int c) {
     WorkingModel& m = run.model;
     const bool free_term = c == kFreeTermColumn;
@@ -102,28 +102,17 @@ std::optional<Entry> enter_number(Run& run, int e, int c) {
         if (!typed) continue;
         m.StudentMatrix.at(e, c) = *typed;
         const bool ok = number_accepted(*typed, expected_of_case(m).at(e, c));
-        if (run.practice) {
-            // Practice: the slip is named and the number asked again until it is right.
-            note_typed_number(run, c, *typed);
-            if (!ok) {
-                const std::vector<std::string> hint = number_hint(run, e, c, *typed);
-                if (free_term)
-                    free_term_error(run, e, hint);
-                else
-                    coefficient_error(run, c, e, hint);
-            }
-            m.CoefficientOk.at(e, c) = ok;
-            if (ok) return std::nullopt;
-            continue;
-        }
+        Coach& coach = run.coach();
+        coach.number_typed(c, *typed);
         if (!ok) {
+            const std::vector<std::string> hint = coach.wrong_number(m, e, c, *typed);
             if (free_term)
-                free_term_error(run, e);
+                free_term_error(run, e, hint);
             else
-                coefficient_error(run, c, e);
+                coefficient_error(run, c, e, hint);
         }
         m.CoefficientOk.at(e, c) = ok;
-        return std::nullopt;
+        if (ok || !coach.asks_wrong_number_again()) return std::nullopt;
     }
 }
 
@@ -147,7 +136,7 @@ Entry confirm(Run& run, int e) {
 // the free term keeps its value.
 Entry enter_numbers(Run& run, int e) {
     const bool full = run.model.FullRecheck;
-    if (run.practice) start_paper_row(run);
+    run.coach().equation_started();
     for (int c = full ? 1 : kOneSidedColumn; c <= kUnknownColumns; ++c)
         if (const auto end = enter_number(run, e, c)) return *end;
     if (full)

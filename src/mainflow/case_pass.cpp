@@ -9,8 +9,8 @@
 #include "equations/unit_actions.hpp"
 #include "group/completion_code.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/practice_coach.hpp"
 #include "practice/practice_summary.hpp"
-#include "practice/reaction_redo.hpp"
 #include "reactions/dismembering.hpp"
 #include "reactions/reactions_entry.hpp"
 #include "solution/results.hpp"
@@ -27,8 +27,7 @@ void case_pass(Run& run, char case_letter) {
 
     m.DismemberOk = true;
     check_dismembering(run);
-    if (run.practice) mend_reactions(run);  // practice: the faulty points answered again
-    if (!m.DismemberOk || !m.StepOk) {
+    if ((!m.DismemberOk || !m.StepOk) && !run.coach().mended_diagrams(run)) {
         correction_message(run.console);
         end_run();
     }
@@ -108,8 +107,8 @@ void conclusion(Run& run) {
     t.set_attr(attr::kQuestion);
     t.write_text(".");
     run.console.read_line();
-    if (run.practice) {
-        show_practice_summary(run);  // and never a completion code
+    if (const PracticeCoach* practice = practice_coach(run)) {
+        show_practice_summary(run, practice->record());  // and never a completion code
         return;
     }
     if (m.GroupFileFound) show_completion_code(run, m.PrintResults, m.GroupIndex, m.Variant);

@@ -1,5 +1,7 @@
 #include "mainflow/main_flow.hpp"
 
+#include <memory>
+
 #include "bodies/body_choice.hpp"
 #include "group/group_choice.hpp"
 #include "mainflow/case_pass.hpp"
@@ -8,6 +10,7 @@
 #include "mainflow/title_screen.hpp"
 #include "mainflow/variant_loop.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/practice_coach.hpp"
 #include "practice/practice_mode.hpp"
 #include "printer/printer_dialog.hpp"
 #include "dialogue/panels.hpp"
@@ -20,13 +23,21 @@ void reset_screen(Console& console) {
     console.present();
 }
 
+void choose_coach(Run& run, bool practice) {
+    if (practice)
+        coach_practice(run);
+    else
+        run.set_coach(std::make_unique<ExamCoach>());
+}
+
 void run_main_flow(Run& run) {
-    if (run.practice) run.console.set_title(kPracticeTitle);
-    show_title(run.console, run.practice);
+    const bool practice = is_practice(run);
+    if (practice) run.console.set_title(kPracticeTitle);
+    show_title(run.console, practice);
     ask_variant(run);
 
     // A practice run leaves the group file alone: no group, so never a completion code.
-    if (!run.practice) {
+    if (!practice) {
         read_group_file(run);
         if (run.model.GroupFileFound) choose_group(run);
     }

@@ -7,6 +7,10 @@ namespace q4 {
 // included, unwinds by ProgramExit to main, which resets the screen.
 [[noreturn]] void run_main_flow(Run& run);
 
+// The mode of the run, chosen before it starts: the practice coach when `practice`
+// (slips named and mended, no completion code), else the exam's.
+void choose_coach(Run& run, bool practice);
+
 // The common end of every run: the whole screen cleared yellow on blue.
 void reset_screen(Console& console);
 

@@ -4,6 +4,7 @@
 
 #include "bodies/body_systems.hpp"
 #include "data/load_variant.hpp"
+#include "practice/practice_coach.hpp"
 #include "practice/practice_mode.hpp"
 #include "printer/print_output.hpp"
 
@@ -11,7 +12,7 @@ namespace q4 {
 
 void print_variant_header(Run& run) {
     const std::string variant = "    Вариант  " + std::to_string(run.model.Variant) + ".";
-    if (run.practice)  // the protocol says first that it is no exam
+    if (is_practice(run))  // the protocol says first that it is no exam
         print_block(run, {kPracticeProtocolHead, variant, "    Печать результатов. ", ""});
     else
         print_block(run, {variant, "    Печать результатов. ", ""});

@@ -88,7 +88,7 @@ int choose_equation_to_replace(Run& run, const std::vector<int>& equations) {
     }
 }
 
-void mend_dependent_system(Run& run) {
+void mend_dependent_system(Run& run, PracticeRecord& record) {
     WorkingModel& m = run.model;
     const std::optional<Combination> c = dependent_combination(m.StudentMatrix);
     const std::vector<std::string> lines = panel_lines(m, c);
@@ -101,7 +101,7 @@ void mend_dependent_system(Run& run) {
         show_panel(t, lines);  // the printer's own messages may have taken the screen
     }
     press_enter(run.console);
-    run.practice_record.slips.push_back(
+    record.slips.push_back(
         {"зависимые уравнения", std::string("случай ") + m.CaseLetter + ", " +
                                     (c ? combination_text(*c) : std::string("уравнения 1..9"))});
 

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "data/run.hpp"
+#include "practice/practice_record.hpp"
 
 namespace q4 {
 
-// The panel (printed as well when printing is on), the slip kept for the summary, the
-// choice of the equation and its entry (replace_equation). Returns with the new equation
-// in StudentMatrix, for the results to start again; ends the run when the student leaves
-// with "n" or the new equation breaks the limits.
-void mend_dependent_system(Run& run);
+// The panel (printed as well when printing is on), the slip kept in record.slips for the
+// summary, the choice of the equation and its entry (replace_equation). Returns with the
+// new equation in StudentMatrix, for the results to start again; ends the run when the
+// student leaves with "n" or the new equation breaks the limits.
+void mend_dependent_system(Run& run, PracticeRecord& record);
 
 // The choice screen alone: the equations of the combination (ascending) in readable form,
 // one a row from row 8, the highlighted one white on red; ENTER moves the highlight, "y"

@@ -61,9 +61,8 @@ std::vector<std::string> summary_printout(const PracticeRecord& record) {
     return lines;
 }
 
-void show_practice_summary(Run& run) {
+void show_practice_summary(Run& run, const PracticeRecord& record) {
     TextScreen& t = run.text();
-    const PracticeRecord& record = run.practice_record;
     clear_screen(t);
     t.go_to(5, 2);
     t.set_attr(attr::kHeading);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/run.hpp"
+#include "practice/practice_record.hpp"
 
 namespace q4 {
 
@@ -26,6 +27,6 @@ std::vector<std::string> summary_printout(const PracticeRecord& record);
 
 // The summary screen (whole screen cleared, the kinds in a panel over columns 3..78, rows
 // 4..21, a line each, cut to the panel), a wait for ENTER, then the printed block.
-void show_practice_summary(Run& run);
+void show_practice_summary(Run& run, const PracticeRecord& record);
 
 }  // namespace q4

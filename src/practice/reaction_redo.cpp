@@ -16,6 +16,21 @@ std::string point_text(const WorkingModel& m, const FaultyPoint& f) {
     return std::string(1, m.PointLetter.at(f.s, f.p)) + " тела " + m.SystemName.at(f.s);
 }
 
+// The summary's name of an error of the diagrams.
+const char* slip_kind(DiagramErrorKind kind) {
+    switch (kind) {
+    case DiagramErrorKind::PictureKind:
+        return "реакции не по виду связи";
+    case DiagramErrorKind::AbsentReaction:
+        return "лишняя реакция";
+    case DiagramErrorKind::NestedSystems:
+        return "реакции тела и системы тел";
+    case DiagramErrorKind::Dismembering:
+        return "реакции при расчленении";
+    }
+    return "реакции";
+}
+
 void announce(Run& run, const std::vector<FaultyPoint>& points) {
     TextScreen& t = run.text();
     const WorkingModel& m = run.model;
@@ -60,11 +75,11 @@ std::vector<FaultyPoint> faulty_points(const WorkingModel& m) {
     return points;
 }
 
-void mend_reactions(Run& run) {
+bool mend_reactions(Run& run) {
     WorkingModel& m = run.model;
-    while (!m.StepOk || !m.DismemberOk) {
+    for (;;) {
         const std::vector<FaultyPoint> points = faulty_points(m);
-        if (points.empty()) return;  // nothing the student could answer again
+        if (points.empty()) return false;  // nothing the student could answer again
         announce(run, points);
         answer_again(run, points);
         m.StepOk = true;
@@ -73,27 +88,15 @@ void mend_reactions(Run& run) {
         check_absent_reactions(run);
         check_nested_systems(run);
         check_dismembering(run);
+        if (m.StepOk && m.DismemberOk) return true;
     }
 }
 
-void note_reaction_slip(Run& run, const ReactionError& error) {
-    const WorkingModel& m = run.model;
-    const auto says = [&](std::size_t line, std::string_view start) {
-        return error.lines.size() > line && error.lines[line].starts_with(start);
-    };
-    std::string kind = "реакции";
-    if (says(0, "Ошибка при расчленении"))
-        kind = "реакции при расчленении";
-    else if (says(1, "неверно показаны"))
-        kind = "реакции не по виду связи";
-    else if (says(1, "реакция в точке"))
-        kind = "лишняя реакция";
-    else if (says(1, "нет соответствия"))
-        kind = "реакции тела и системы тел";
-    std::string place =
-        std::string("случай ") + m.CaseLetter + ", точка " + point_text(m, error.first);
-    if (error.second) place += " и " + point_text(m, *error.second);
-    run.practice_record.slips.push_back({kind, place});
+void note_reaction_slip(PracticeRecord& record, const WorkingModel& m, DiagramErrorKind kind,
+                        const FaultyPoint& first, const std::optional<FaultyPoint>& second) {
+    std::string place = std::string("случай ") + m.CaseLetter + ", точка " + point_text(m, first);
+    if (second) place += " и " + point_text(m, *second);
+    record.slips.push_back({slip_kind(kind), place});
 }
 
 }  // namespace q4

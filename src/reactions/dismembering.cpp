@@ -62,7 +62,8 @@ void check_dismembering(Run& run) {
                         ok = opposite_pictures(m.PointPicture.at(a, k), m.PointPicture.at(b, l));
                     if (ok) continue;
                     show_reaction_error(run,
-                                        {{"Ошибка при расчленении конструкции",
+                                        {DiagramErrorKind::Dismembering,
+                                         {"Ошибка при расчленении конструкции",
                                           "в точке  " + std::string(1, la)},
                                          PanelBox{19, 8, 63, 13, 0},
                                          {j, b, l},

@@ -30,6 +30,7 @@ void check_reaction_kinds(Run& run) {
         if (picture_fits_kind(m.PointKind.at(s, p), m.PointPicture.at(s, p))) return;
         const std::string at(1, letter);
         const ReactionError error{
+            DiagramErrorKind::PictureKind,
             {"Ошибка:", "неверно показаны реакции в точке  " + at, "тела  " + m.SystemName.at(s)},
             PanelBox{18, 8, 63, 14, 0},
             {q, s, p},
@@ -46,6 +47,7 @@ void check_absent_reactions(Run& run) {
         if (m.PointPicture.at(s, p) == kNoReaction) return;
         const std::string at(1, letter);
         const ReactionError error{
+            DiagramErrorKind::AbsentReaction,
             {"Ошибка:", "реакция в точке  " + at + "  тела", m.SystemName.at(s) + "  отсутствует"},
             PanelBox{21, 8, 61, 14, 0},
             {q, s, p},
@@ -66,7 +68,8 @@ void check_nested_systems(Run& run) {
             if (!nested_systems(small, big)) return;
             if (m.PointPicture.at(small, l) == m.PointPicture.at(big, j)) return;
             const std::string at(1, letter);
-            const ReactionError error{{"Ошибка:", "нет соответствия между направлениями",
+            const ReactionError error{DiagramErrorKind::NestedSystems,
+                                      {"Ошибка:", "нет соответствия между направлениями",
                                        "реакций в точке " + at + " у тел ",
                                        m.SystemName.at(big) + " и " + m.SystemName.at(small)},
                                       PanelBox{19, 7, 63, 14, 0},

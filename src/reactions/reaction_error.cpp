@@ -6,7 +6,6 @@
 #include "dialogue/key_bars.hpp"
 #include "graphics/reaction_schemes.hpp"
 #include "platform/palette.hpp"
-#include "practice/reaction_redo.hpp"
 #include "printer/print_output.hpp"
 #include "reactions/picture_rules.hpp"
 #include "reactions/recent_reactions.hpp"
@@ -43,7 +42,7 @@ void show_panel(Run& run, const ReactionError& error) {
 
 void show_reaction_error(Run& run, const ReactionError& error, bool& flag) {
     WorkingModel& m = run.model;
-    if (run.practice) note_reaction_slip(run, error);
+    run.coach().diagram_error(m, error.kind, error.first, error.second);
     show_panel(run, error);
 
     m.PointColour.at(error.first.s, error.first.p) = kFaultColour;

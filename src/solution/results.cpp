@@ -8,7 +8,6 @@
 #include "dialogue/correction.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/program_exit.hpp"
-#include "practice/dependence_dialog.hpp"
 #include "printer/print_output.hpp"
 #include "solution/results_printout.hpp"
 #include "solution/results_screens.hpp"
@@ -25,8 +24,8 @@ bool all_accepted(const WorkingModel& m) {
     return true;
 }
 
-// Solution 1..9 of the student's system; a dependent system ends the run (in practice,
-// one equation is replaced instead and false returned).
+// Solution 1..9 of the student's system; a dependent system ends the run, unless the
+// coach had the student mend it: then false, for the results to start again.
 bool solve_students_system(Run& run) {
     WorkingModel& m = run.model;
     SquareMatrix a{};
@@ -40,8 +39,8 @@ bool solve_students_system(Run& run) {
     // the values of an earlier case from being shown as this one's.
     if (std::fabs(determinant(kEquationCount, a)) < kDependencyThreshold ||
         !solve_system(kEquationCount, a, rhs, x)) {
-        if (!run.practice) dependent_equations_error(run, m.PrintResults);
-        mend_dependent_system(run);  // practice: the student replaces one equation
+        if (!run.coach().mended_dependent_system(run))
+            dependent_equations_error(run, m.PrintResults);
         return false;
     }
     for (int u = 1; u <= kUnknownColumns; ++u) m.Solution.at(u) = x.at(u);
@@ -63,7 +62,7 @@ void show_results(Run& run) {
     if (!all_accepted(m)) correction_and_end(run);
 
     while (!solve_students_system(run)) {
-        // Practice: the system with its new equation, from the entered data on.
+        // The mended system, from the entered data on.
         clear_screen(t);
         t.go_to(5, 1);
         t.write_text("Печать результатов. ");

@@ -7,9 +7,8 @@
 namespace q4 {
 
 // Returns only on success, with the values of unknowns 1..9 in Solution; every failure
-// ends the run from inside. In a practice run a dependent system is not a failure: the
-// student replaces an equation (mend_dependent_system) and the step starts again from the
-// entered data.
+// ends the run from inside. A dependent system the coach had mended is not a failure: the
+// step starts again from the entered data.
 void show_results(Run& run);
 
 // "The nine equations are dependent": panel, printed lines when `print`, the correction

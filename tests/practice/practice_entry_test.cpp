@@ -7,6 +7,7 @@
 #include "equations/equation_fixture.hpp"
 #include "equations/equation_step.hpp"
 #include "mainflow/case_pass.hpp"
+#include "practice/practice_coach.hpp"
 #include "solution/results.hpp"
 
 namespace q4 {
@@ -29,7 +30,7 @@ struct PracticeStep {
     explicit PracticeStep(const std::vector<std::string>& lines) : r(lines) {
         r.run.model = kModel;
         r.run.model.PrintResults = true;
-        r.run.practice = true;
+        coach_practice(r.run);
         status = test::ended(r, equation_step);
         EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size())) << "lines left over";
     }
@@ -82,7 +83,7 @@ TEST(PracticeEntry, AWrongNumberIsNamedAndTypedAgainUntilRight) {
               "Ошибка при  определении  свободного\nчлена в уравнении  1.\nЧисло неверно.\n\n"
               "Ошибка при  определении  свободного\nчлена в уравнении  1.\n"
               "Похоже, в свободном члене неверен знак нагрузки: сила 9 в точке (0, 4.5).\n\n");
-    const auto& slips = step.r.run.practice_record.slips;
+    const auto& slips = practice_coach(step.r.run)->record().slips;
     ASSERT_EQ(slips.size(), 3u);
     EXPECT_EQ(slips[0].kind, "знак");
     EXPECT_EQ(slips[0].place, "случай E, ур. 1, XA");
@@ -127,7 +128,7 @@ TEST(PracticeResults, ADependentSystemIsNamedAndOneEquationReplaced) {
     add(lines, {"", "y", ""});  // the data again, the comparison, the values
     ScriptedRun r(lines);
     r.run.model = m;
-    r.run.practice = true;
+    coach_practice(r.run);
     ASSERT_FALSE(test::ended(r, show_results));
     EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size()));
 
@@ -155,9 +156,9 @@ TEST(PracticeResults, ADependentSystemIsNamedAndOneEquationReplaced) {
         for (int u = 1; u <= 9; ++u) sum += row[static_cast<std::size_t>(u - 1)] * after.Solution.at(u);
         EXPECT_NEAR(sum, row[9], 1e-6);
     }
-    ASSERT_EQ(r.run.practice_record.slips.size(), 1u);
-    EXPECT_EQ(r.run.practice_record.slips[0].kind, "зависимые уравнения");
-    EXPECT_EQ(r.run.practice_record.slips[0].place,
+    ASSERT_EQ(practice_coach(r.run)->record().slips.size(), 1u);
+    EXPECT_EQ(practice_coach(r.run)->record().slips[0].kind, "зависимые уравнения");
+    EXPECT_EQ(practice_coach(r.run)->record().slips[0].place,
               "случай E, уравнение 3 = - 6 · уравнение 1 + уравнение 2");
 }
 

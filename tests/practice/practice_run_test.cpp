@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "group/group_file.hpp"
+#include "mainflow/main_flow.hpp"
 #include "practice/practice_mode.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
@@ -75,7 +76,7 @@ TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
     const Plan plan = bodies_plan();
     const std::vector<std::string> lines = practice_script(v, plan);
     ScriptedRun r(lines, dir / "q-4.dat");
-    r.run.practice = true;
+    choose_coach(r.run, true);
     ASSERT_EQ(r.finish(), 0) << r.message;
     int inputs = 0;
     for (const std::string& e : r.events()) inputs += e.starts_with("input ");
@@ -127,7 +128,7 @@ TEST(PracticeRun, TheFrontEndsTitleSaysSo) {
         Console console(fe, nullptr);
         MemoryPrinter printer;
         q4::Run run(console, printer);
-        run.practice = practice;
+        choose_coach(run, practice);
         EXPECT_THROW(run_main_flow(run), ProgramExit);
         EXPECT_EQ(fe.titles, practice ? std::vector<std::string>{std::string(kPracticeTitle)}
                                       : std::vector<std::string>{});

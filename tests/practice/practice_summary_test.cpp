@@ -11,12 +11,12 @@ namespace {
 // line going on under its kind; more kinds than rows: the last row counts the rest.
 TEST(PracticeSummary, LongListsKeepToThePanelAndThePaper) {
     ScriptedRun r({""});
-    PracticeRecord& record = r.run.practice_record;
+    PracticeRecord record;
     for (int e = 1; e <= 9; ++e)
         record.slips.push_back({"знак", "случай E, ур. " + std::to_string(e) + ", XA"});
     for (int k = 1; k <= 20; ++k) record.slips.push_back({"вид " + std::to_string(k), "ур. 1"});
     r.run.model.PrintResults = true;
-    show_practice_summary(r.run);
+    show_practice_summary(r.run, record);
     ASSERT_EQ(r.frames(), 1);
     const TextScreen& s = r.frame(1);
     EXPECT_TRUE(text_at(s, 5, 5, "Ошибок всего: 29. По видам (сколько раз и где):", 0x3F));

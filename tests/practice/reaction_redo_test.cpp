@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "equations/equation_fixture.hpp"
+#include "practice/practice_coach.hpp"
 #include "reactions/dismembering.hpp"
 #include "reactions/reaction_checks.hpp"
 #include "support/student_model.hpp"
@@ -41,7 +42,7 @@ struct Redo {
     explicit Redo(const std::vector<std::string>& lines) : r(lines) {
         const testing::StudentVariant v = testing::student_variant(1);
         EXPECT_EQ(testing::put_answers(r.run.model, v, {1, 2, 3}, 'E', {}), "");
-        r.run.practice = true;
+        coach_practice(r.run);
     }
     void run(const std::vector<std::string>& lines) {
         ASSERT_FALSE(test::ended(r, check_and_mend));
@@ -68,9 +69,9 @@ TEST(ReactionRedo, TheFaultyPointIsAnsweredAgainAndTheChecksPass) {
     ASSERT_GT(told, 0);
     EXPECT_TRUE(text_at(redo.r.frame(told), 17, 9, "   точка  A тела AFC", 0x3F));
     EXPECT_TRUE(text_at(redo.r.frame(told), 17, 11, "Нажмите ", 0x3F));
-    ASSERT_EQ(redo.r.run.practice_record.slips.size(), 1u);
-    EXPECT_EQ(redo.r.run.practice_record.slips[0].kind, "реакции не по виду связи");
-    EXPECT_EQ(redo.r.run.practice_record.slips[0].place, "случай E, точка A тела AFC");
+    ASSERT_EQ(practice_coach(redo.r.run)->record().slips.size(), 1u);
+    EXPECT_EQ(practice_coach(redo.r.run)->record().slips[0].kind, "реакции не по виду связи");
+    EXPECT_EQ(practice_coach(redo.r.run)->record().slips[0].place, "случай E, точка A тела AFC");
 }
 
 // Joint C drawn alike on bodies 1 and 2: both ends are asked again, in the order of the
@@ -89,7 +90,7 @@ TEST(ReactionRedo, BothEndsOfAFaultyJointUntilTheyAreOpposite) {
     EXPECT_TRUE(redo.m().DismemberOk);
     EXPECT_EQ(redo.m().PointPicture.at(1, 3), 6);
     EXPECT_EQ(redo.m().PointPicture.at(2, 1), 9);
-    const auto& slips = redo.r.run.practice_record.slips;
+    const auto& slips = practice_coach(redo.r.run)->record().slips;
     ASSERT_EQ(slips.size(), 2u);
     EXPECT_EQ(slips[1].kind, "реакции при расчленении");
     EXPECT_EQ(slips[1].place, "случай E, точка C тела AFC и C тела CED");

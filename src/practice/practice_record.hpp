@@ -1,8 +1,8 @@
 #pragma once
-// What a practice run keeps beside the working model: every slip the checker named, for
-// the summary at the end, and the numbers of the equation being typed as the student
+// What the practice coach keeps beside the working model: every slip the checker named,
+// for the summary at the end, and the numbers of the equation being typed as the student
 // first typed them (his paper), from which the moment point or axis he really used is
-// inferred. An exam run leaves it empty.
+// inferred.
 
 #include <optional>
 #include <string>

@@ -1,0 +1,74 @@
+#pragma once
+// The coach of a run: what a mode of the run adds to the checking steps, asked through a
+// few hooks at the moments the steps know of. The exam's coach (ExamCoach) adds nothing;
+// the practice coach, one floor above the steps, names the slips and has them mended.
+// The steps call the hooks and never ask which coach they have.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/working_model.hpp"
+
+namespace q4 {
+
+struct Run;
+
+// A point of the student's diagrams: position q in ChosenSystem, system s, point index p.
+struct FaultyPoint {
+    int q = 0;
+    int s = 0;
+    int p = 0;
+};
+
+// What an error of the diagrams is about; set where the error is built.
+enum class DiagramErrorKind {
+    PictureKind,     // the picture does not fit the kind of support or joint
+    AbsentReaction,  // a reaction where the current case has none
+    NestedSystems,   // a point drawn otherwise in a body than in a system holding it
+    Dismembering,    // action and reaction not opposite at a joint
+};
+
+class Coach {
+public:
+    virtual ~Coach() = default;
+
+    // The numbers of an equation start, or start again after "r": none typed yet.
+    virtual void equation_started() = 0;
+    // A valid number typed for column c (1..9, 10 the free term), right or wrong.
+    virtual void number_typed(int c, double typed) = 0;
+    // Column c of equation e (1..9) was typed wrong: the sentences of a hint to show
+    // under the error panel and to print after its lines; empty for no hint.
+    virtual std::vector<std::string> wrong_number(const WorkingModel& m, int e, int c,
+                                                  double typed) = 0;
+    // Whether a wrong number is asked again until it is right (else it is kept).
+    virtual bool asks_wrong_number_again() const = 0;
+
+    // An error of the diagrams of `kind` at its one or two points, as it is reported.
+    virtual void diagram_error(const WorkingModel& m, DiagramErrorKind kind,
+                               const FaultyPoint& first,
+                               const std::optional<FaultyPoint>& second) = 0;
+    // After a check of the diagrams failed: true when the student mended them and every
+    // check passes now; false leaves the failure as it was. May end the run.
+    virtual bool mended_diagrams(Run& run) = 0;
+    // The student's nine equations are dependent: true when he mended the system (the
+    // results start again), false leaves the exam's report to the caller. May end the run.
+    virtual bool mended_dependent_system(Run& run) = 0;
+};
+
+// The exam: nothing is added, every hook does nothing and answers no.
+class ExamCoach final : public Coach {
+public:
+    void equation_started() override {}
+    void number_typed(int, double) override {}
+    std::vector<std::string> wrong_number(const WorkingModel&, int, int, double) override {
+        return {};
+    }
+    bool asks_wrong_number_again() const override { return false; }
+    void diagram_error(const WorkingModel&, DiagramErrorKind, const FaultyPoint&,
+                       const std::optional<FaultyPoint>&) override {}
+    bool mended_diagrams(Run&) override { return false; }
+    bool mended_dependent_system(Run&) override { return false; }
+};
+
+}  // namespace q4
