@@ -4,6 +4,7 @@
 #include "dialogue/answer_letters.hpp"
 #include "dialogue/attributes.hpp"
 #include "graphics/scheme_drawing.hpp"
+#include "platform/program_exit.hpp"
 
 namespace q4 {
 
@@ -68,7 +69,6 @@ Outcome confirm_choice(Run& run) {
 
 void choose_bodies(Run& run) {
     WorkingModel& m = run.model;
-    m.StepOk = true;
     for (;;) {
         m.ChosenCount = 0;
         m.ChosenSystem.fill(0);
@@ -78,8 +78,8 @@ void choose_bodies(Run& run) {
             show_schemes(run);
             o = confirm_choice(run);
         }
-        if (o == Outcome::Ended) m.StepOk = false;
-        if (o != Outcome::Redo) return;
+        if (o == Outcome::Ended) end_run();
+        if (o == Outcome::Chosen) return;
     }
 }
 

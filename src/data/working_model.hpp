@@ -1,7 +1,9 @@
 #pragma once
 // The state of one run: the current variant arranged per body system, the names of the
-// unknowns, the student's answers as the steps collect them, and the flags through which
-// the steps report to the main flow. Every table is 1-based and bounds-checked.
+// unknowns, the student's answers as the steps collect them, and what the main flow
+// decides for the steps (the case, the reduced pass, printing). Steps report through
+// what they return, and end the run themselves. Every table is 1-based and
+// bounds-checked.
 
 #include <string>
 
@@ -80,10 +82,6 @@ struct WorkingModel {
     int Variant = 0;
     std::string InputLine;
     int DialogCode = 0;
-    bool StepOk = false;
-    bool ReactionsOk = false;
-    bool DismemberOk = false;
-    bool EquationsOk = false;
     bool FullRecheck = true;
     bool AskAxes = true;
     bool PrintResults = false;

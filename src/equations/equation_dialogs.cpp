@@ -8,6 +8,7 @@
 #include "dialogue/help_panel.hpp"
 #include "dialogue/key_bars.hpp"
 #include "dialogue/panels.hpp"
+#include "platform/program_exit.hpp"
 #include "printer/print_output.hpp"
 
 namespace q4 {
@@ -59,15 +60,12 @@ void count_error(Run& run) {
 }  // namespace
 
 void equation_count_dialog(Run& run) {
-    WorkingModel& m = run.model;
-    for (;;) {
-        m.InputLine = count_question(run);
-        // Only the bare "9": a blank beside it or a leading zero is another number.
-        if (m.InputLine == "9") return;
-        if (count_confirmed(run)) break;
-    }
-    count_error(run);
-    m.InputLine = "$";
+    // Only the bare "9": a blank beside it or a leading zero is another number.
+    while (count_question(run) != "9")
+        if (count_confirmed(run)) {
+            count_error(run);
+            end_run();
+        }
 }
 
 void system_key_bar(TextScreen& t) {

@@ -6,9 +6,9 @@
 
 namespace q4 {
 
-// Asks the number of equations of the current case until it is exactly "9" (returns with
-// InputLine "9") or another number is confirmed with y: then the error panel, its lines on
-// the printer, and InputLine "$".
+// Asks the number of equations of the current case until it is exactly "9" (then
+// returns) or another number is confirmed with y: then the error panel, its lines on the
+// printer, and the end of the run.
 void equation_count_dialog(Run& run);
 
 // The key bar of the system choice: "Помощь:", "Выбор тела:", "Отметить тело:", "Выход:".

@@ -58,16 +58,18 @@ void system_count_check(Run& run, const EquationCounts& n, int a, int b, int c) 
     end_run();
 }
 
-void check_equation_limits(Run& run, const EquationCounts& n) {
+bool check_equation_limits(Run& run, const EquationCounts& n) {
+    bool ok = true;
     for (int s = 1; s <= kSystemCount; ++s) {
         if (n.at(s) <= 3) continue;
         more_than_three_error(run, s);
-        run.model.EquationsOk = false;
+        ok = false;
         correction_message(run.console);
     }
     for (const SystemTriple& t : kTriples)
         if (n.at(t.a) > 0 && n.at(t.b) > 0 && n.at(t.c) > 0)
             system_count_check(run, n, t.a, t.b, t.c);
+    return ok;
 }
 
 }  // namespace q4

@@ -16,9 +16,10 @@ void more_than_three_error(Run& run, int s);
 // and printer, the correction message, and the end of the run. Otherwise returns.
 void system_count_check(Run& run, const EquationCounts& n, int a, int b, int c);
 
-// Every system with more than three equations is reported in turn (EquationsOk false);
-// then the six triples (1,2,5), (1,3,6), (2,3,7), (1,7,4), (2,6,4), (3,5,4) whose three
-// counts are all non-zero go through system_count_check.
-void check_equation_limits(Run& run, const EquationCounts& n);
+// Every system with more than three equations is reported in turn, each with the
+// correction message; then the six triples (1,2,5), (1,3,6), (2,3,7), (1,7,4), (2,6,4),
+// (3,5,4) whose three counts are all non-zero go through system_count_check. False when
+// some system received more than three.
+[[nodiscard]] bool check_equation_limits(Run& run, const EquationCounts& n);
 
 }  // namespace q4

@@ -14,16 +14,16 @@
 #include "equations/expected_coefficients.hpp"
 #include "equations/moment_point.hpp"
 #include "dialogue/number_syntax.hpp"
+#include "platform/program_exit.hpp"
 
 namespace q4 {
 
 namespace {
 
-// How the numbers of one equation ended.
-enum class Entry { Finished, Redo, Left };
+// How the numbers of one equation ended ("n" ends the run where it is typed).
+enum class Entry { Finished, Redo };
 
-// False when the student left with n.
-bool choose_system(Run& run, int e) {
+void choose_system(Run& run, int e) {
     WorkingModel& m = run.model;
     TextScreen& t = run.text();
     for (;;) {
@@ -32,19 +32,15 @@ bool choose_system(Run& run, int e) {
         int p = 1;
         for (;;) {
             system_list(t, m, p);
-            m.EquationsOk = true;
             const std::string line = run.console.read_line();
-            if (answer_is(line, 'n')) {
-                m.EquationsOk = false;
-                return false;
-            }
+            if (answer_is(line, 'n')) end_run();
             if (answer_is(line, 's')) {
                 equation_help(run.console, e);
                 break;  // the screen again, the highlight back on the first entry
             }
             if (answer_is(line, 'y')) {
                 m.EquationSystem.at(e) = m.ChosenSystem.at(p);
-                return true;
+                return;
             }
             p = p < m.ChosenCount ? p + 1 : 1;
         }
@@ -87,12 +83,8 @@ std::optional<Entry> enter_number(Run& run, int e, int c) {
     for (;;) {
         coefficient_screen(run.text(), m, e, c,
                            free_term ? EntryMode::FreeTerm : EntryMode::Coefficient);
-        m.EquationsOk = true;
         const std::string line = run.console.read_line();
-        if (answer_is(line, 'n')) {
-            m.EquationsOk = false;
-            return Entry::Left;
-        }
+        if (answer_is(line, 'n')) end_run();
         if (answer_is(line, 's')) {
             coefficient_help(run.console);
             continue;
@@ -120,12 +112,8 @@ Entry confirm(Run& run, int e) {
     WorkingModel& m = run.model;
     for (;;) {
         summary_screen(run.text(), m, e);
-        m.EquationsOk = true;
         const std::string line = run.console.read_line();
-        if (answer_is(line, 'n')) {
-            m.EquationsOk = false;
-            return Entry::Left;
-        }
+        if (answer_is(line, 'n')) end_run();
         if (answer_is(line, 's')) summary_help(run.console);
         if (answer_is(line, 'r')) return Entry::Redo;
         if (answer_is(line, 'y')) return Entry::Finished;
@@ -144,35 +132,34 @@ Entry enter_numbers(Run& run, int e) {
     return confirm(run, e);
 }
 
-// False when the student left with n. In the reduced pass the system and the type of
-// the first case are kept, unless the student redoes the equation.
-bool enter_equation(Run& run, int e, EquationCounts& counts) {
+// In the reduced pass the system and the type of the first case are kept, unless the
+// student redoes the equation.
+void enter_equation(Run& run, int e, EquationCounts& counts) {
     WorkingModel& m = run.model;
     bool choose = m.FullRecheck;
     for (;;) {
         if (choose) {
-            if (!choose_system(run, e)) return false;
+            choose_system(run, e);
             choose_type(run, e);
         }
         const int s = m.EquationSystem.at(e);
         axes_or_moment_point(run, e, s);
         ++counts.at(s);
-        switch (enter_numbers(run, e)) {
-        case Entry::Finished:
-            return true;
-        case Entry::Left:
-            return false;
-        case Entry::Redo:
-            --counts.at(s);
-            choose = true;
-            break;
-        }
+        if (enter_numbers(run, e) == Entry::Finished) return;
+        --counts.at(s);  // redone, and counted for the system it ends in
+        choose = true;
     }
+}
+
+// After the ninth equation: more than three for a system ends the run once every limit
+// has been reported; more than six ends it inside the check.
+void check_limits_or_end(Run& run, const EquationCounts& counts) {
+    if (!check_equation_limits(run, counts)) end_run();
 }
 
 }  // namespace
 
-bool replace_equation(Run& run, int e) {
+void replace_equation(Run& run, int e) {
     WorkingModel& m = run.model;
     EquationCounts counts{};
     for (int other = 1; other <= kEquationCount; ++other)
@@ -180,22 +167,16 @@ bool replace_equation(Run& run, int e) {
     // The new equation is a whole one, also in the pass that asks only column 9.
     const bool full = m.FullRecheck;
     m.FullRecheck = true;
-    const bool entered = enter_equation(run, e, counts);
+    enter_equation(run, e, counts);
     m.FullRecheck = full;
-    if (!entered) return false;
-    check_equation_limits(run, counts);
-    return true;
+    check_limits_or_end(run, counts);
 }
 
 void equation_step(Run& run) {
-    WorkingModel& m = run.model;
-    m.InputLine = "0";
     equation_count_dialog(run);
-    if (m.InputLine == "$") return;
     EquationCounts counts{};
-    for (int e = 1; e <= kEquationCount; ++e)
-        if (!enter_equation(run, e, counts)) return;
-    check_equation_limits(run, counts);
+    for (int e = 1; e <= kEquationCount; ++e) enter_equation(run, e, counts);
+    check_limits_or_end(run, counts);
 }
 
 }  // namespace q4

@@ -21,22 +21,15 @@ void case_pass(Run& run, char case_letter) {
     WorkingModel& m = run.model;
     m.CaseLetter = case_letter;
 
-    m.ReactionsOk = true;
-    enter_reactions(run);
-    if (!m.ReactionsOk) end_run();
-
-    m.DismemberOk = true;
-    check_dismembering(run);
-    if ((!m.DismemberOk || !m.StepOk) && !run.coach().mended_diagrams(run)) {
+    const bool diagrams = enter_reactions(run);
+    const bool joints = check_dismembering(run);
+    if (!(diagrams && joints) && !run.coach().mended_diagrams(run)) {
         correction_message(run.console);
         end_run();
     }
 
     prepare_unit_actions(m);
-    m.InputLine = "0";
-    m.EquationsOk = true;
     equation_step(run);
-    if (m.InputLine == "$" || !m.EquationsOk) end_run();
 
     TextScreen& t = run.text();
     clear_screen(t);

@@ -45,9 +45,7 @@ void run_main_flow(Run& run) {
     print_variant_header(run);
     prepare_variant(run);
 
-    run.model.StepOk = true;
     choose_bodies(run);
-    if (!run.model.StepOk) end_run();
 
     case_pass(run, 'E');
     ask_reduced_pass(run);

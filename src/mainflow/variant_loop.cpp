@@ -17,7 +17,7 @@ bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // The error dialog after a wrong line: back to the prompt, or the end of the run.
 void after_wrong_line(Run& run) {
-    if (variant_error_dialog(run) == kDialogLeave) throw ProgramExit{0, {}};
+    if (variant_error_dialog(run) == kDialogLeave) end_run();
 }
 
 }  // namespace
@@ -46,10 +46,9 @@ int ask_variant(Run& run) {
             variant_help(run.console);
             continue;
         }
-        if (length == 1 && answer_is(m.InputLine, 'n')) throw ProgramExit{0, {}};
+        if (length == 1 && answer_is(m.InputLine, 'n')) end_run();
         const int v = variant_from_line(m.InputLine);
-        m.StepOk = v != 0;
-        if (!m.StepOk) {
+        if (v == 0) {
             after_wrong_line(run);
             continue;
         }

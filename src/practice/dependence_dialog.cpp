@@ -9,7 +9,6 @@
 #include "dialogue/key_bars.hpp"
 #include "dialogue/panels.hpp"
 #include "equations/equation_step.hpp"
-#include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
 #include "practice/dependence_reason.hpp"
 #include "dialogue/word_wrap.hpp"
@@ -110,7 +109,7 @@ void mend_dependent_system(Run& run, PracticeRecord& record) {
     if (equations.empty())
         for (int e = 1; e <= kEquationCount; ++e) equations.push_back(e);
     const int e = choose_equation_to_replace(run, equations);
-    if (!replace_equation(run, e) || !m.EquationsOk) end_run();
+    replace_equation(run, e);
 }
 
 }  // namespace q4

@@ -5,7 +5,6 @@
 #include "dialogue/panels.hpp"
 #include "platform/program_exit.hpp"
 #include "reactions/dismembering.hpp"
-#include "reactions/reaction_checks.hpp"
 #include "reactions/reactions_entry.hpp"
 
 namespace q4 {
@@ -55,10 +54,7 @@ void answer_again(Run& run, const std::vector<FaultyPoint>& points) {
     for (const FaultyPoint& f : points)
         for (;;) {
             const PointEnd end = answer_point(run, histories, f.q, f.p);
-            if (end == PointEnd::Leave) {
-                run.model.ReactionsOk = false;
-                end_run();
-            }
+            if (end == PointEnd::Leave) end_run();
             if (end == PointEnd::Answered) break;
         }
 }
@@ -82,13 +78,8 @@ bool mend_reactions(Run& run) {
         if (points.empty()) return false;  // nothing the student could answer again
         announce(run, points);
         answer_again(run, points);
-        m.StepOk = true;
-        m.DismemberOk = true;
-        check_reaction_kinds(run);
-        check_absent_reactions(run);
-        check_nested_systems(run);
-        check_dismembering(run);
-        if (m.StepOk && m.DismemberOk) return true;
+        const bool diagrams = check_reactions(run);
+        if (check_dismembering(run) && diagrams) return true;
     }
 }
 

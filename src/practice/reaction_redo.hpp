@@ -18,7 +18,7 @@ namespace q4 {
 // order of the entry; "r" asks the same point again), then the kinds, absent, nested and
 // dismembering checks, again while any fails. Leaving with "n" ends the run. True when
 // every check passes; false when no point is red (nothing to answer again).
-bool mend_reactions(Run& run);
+[[nodiscard]] bool mend_reactions(Run& run);
 
 // The red points of the chosen systems, in the order of the entry.
 std::vector<FaultyPoint> faulty_points(const WorkingModel& m);

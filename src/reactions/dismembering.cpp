@@ -39,8 +39,9 @@ bool opposite_at_joint(const WorkingModel& m, int a, int k, int b, int l) {
 
 }  // namespace
 
-void check_dismembering(Run& run) {
+bool check_dismembering(Run& run) {
     const WorkingModel& m = run.model;
+    bool ok = true;
     for (int i = 1; i <= m.ChosenCount; ++i) {
         const int a = m.ChosenSystem.at(i);
         for (int k = 1; k <= m.PointCount.at(a); ++k) {
@@ -55,24 +56,25 @@ void check_dismembering(Run& run) {
                         !is_inner_point(m, kWholeConstruction, lb))
                         continue;
                     if (idle_constraint_end(m.CaseLetter, la) || nested_systems(a, b)) continue;
-                    bool ok = true;
+                    bool opposite = true;
                     if (la == lb)
-                        ok = opposite_at_joint(m, a, k, b, l);
+                        opposite = opposite_at_joint(m, a, k, b, l);
                     else if (constraint_ends(la, lb))
-                        ok = opposite_pictures(m.PointPicture.at(a, k), m.PointPicture.at(b, l));
-                    if (ok) continue;
+                        opposite = opposite_pictures(m.PointPicture.at(a, k), m.PointPicture.at(b, l));
+                    if (opposite) continue;
                     show_reaction_error(run,
                                         {DiagramErrorKind::Dismembering,
                                          {"Ошибка при расчленении конструкции",
                                           "в точке  " + std::string(1, la)},
                                          PanelBox{19, 8, 63, 13, 0},
                                          {j, b, l},
-                                         FaultyPoint{i, a, k}},
-                                        run.model.DismemberOk);
+                                         FaultyPoint{i, a, k}});
+                    ok = false;
                 }
             }
         }
     }
+    return ok;
 }
 
 }  // namespace q4

@@ -1,12 +1,13 @@
 #pragma once
 // Action and reaction: at every joint shared by two chosen systems that do not contain
 // each other, and at the ends of the active one-sided constraint, the two pictures must be
-// opposite. Every faulty joint is reported; DismemberOk is cleared at each.
+// opposite. Every faulty joint is reported.
 
 #include "data/run.hpp"
 
 namespace q4 {
 
-void check_dismembering(Run& run);
+// True when no joint is faulty.
+[[nodiscard]] bool check_dismembering(Run& run);
 
 }  // namespace q4

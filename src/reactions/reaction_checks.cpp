@@ -22,8 +22,9 @@ void for_each_chosen_point(const WorkingModel& m, Visit visit) {
 
 }  // namespace
 
-void check_reaction_kinds(Run& run) {
+bool check_reaction_kinds(Run& run) {
     const WorkingModel& m = run.model;
+    bool ok = true;
     for_each_chosen_point(m, [&](int q, int s, int p) {
         const char letter = m.PointLetter.at(s, p);
         if (idle_constraint_end(m.CaseLetter, letter) || is_inner_point(m, s, letter)) return;
@@ -35,12 +36,15 @@ void check_reaction_kinds(Run& run) {
             PanelBox{18, 8, 63, 14, 0},
             {q, s, p},
             std::nullopt};
-        show_reaction_error(run, error, run.model.StepOk);
+        show_reaction_error(run, error);
+        ok = false;
     });
+    return ok;
 }
 
-void check_absent_reactions(Run& run) {
+bool check_absent_reactions(Run& run) {
     const WorkingModel& m = run.model;
+    bool ok = true;
     for_each_chosen_point(m, [&](int q, int s, int p) {
         const char letter = m.PointLetter.at(s, p);
         if (!idle_constraint_end(m.CaseLetter, letter) && !is_inner_point(m, s, letter)) return;
@@ -52,12 +56,15 @@ void check_absent_reactions(Run& run) {
             PanelBox{21, 8, 61, 14, 0},
             {q, s, p},
             std::nullopt};
-        show_reaction_error(run, error, run.model.StepOk);
+        show_reaction_error(run, error);
+        ok = false;
     });
+    return ok;
 }
 
-void check_nested_systems(Run& run) {
+bool check_nested_systems(Run& run) {
     const WorkingModel& m = run.model;
+    bool ok = true;
     // Each pair of nested systems is compared once, from the larger code: an external
     // reaction is drawn alike in a body and in a system holding it.
     for_each_chosen_point(m, [&](int i, int big, int j) {
@@ -75,9 +82,11 @@ void check_nested_systems(Run& run) {
                                       PanelBox{19, 7, 63, 14, 0},
                                       {k, small, l},
                                       FaultyPoint{i, big, j}};
-            show_reaction_error(run, error, run.model.StepOk);
+            show_reaction_error(run, error);
+            ok = false;
         });
     });
+    return ok;
 }
 
 }  // namespace q4

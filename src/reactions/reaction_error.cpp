@@ -40,7 +40,7 @@ void show_panel(Run& run, const ReactionError& error) {
 
 }  // namespace
 
-void show_reaction_error(Run& run, const ReactionError& error, bool& flag) {
+void show_reaction_error(Run& run, const ReactionError& error) {
     WorkingModel& m = run.model;
     run.coach().diagram_error(m, error.kind, error.first, error.second);
     show_panel(run, error);
@@ -71,7 +71,6 @@ void show_reaction_error(Run& run, const ReactionError& error, bool& flag) {
     std::vector<std::string> printed = error.lines;
     printed.emplace_back();
     print_block(run, printed);
-    flag = false;
 }
 
 }  // namespace q4

@@ -22,7 +22,7 @@ struct ReactionError {
 };
 
 // Tells the coach, then shows, draws and prints the error; marks its points
-// kFaultColour; clears `flag`.
-void show_reaction_error(Run& run, const ReactionError& error, bool& flag);
+// kFaultColour.
+void show_reaction_error(Run& run, const ReactionError& error);
 
 }  // namespace q4

@@ -2,6 +2,7 @@
 
 #include "data/codes.hpp"
 #include "graphics/reaction_schemes.hpp"
+#include "platform/program_exit.hpp"
 #include "reactions/picture_choice.hpp"
 #include "reactions/picture_rules.hpp"
 #include "reactions/reaction_angles.hpp"
@@ -50,9 +51,16 @@ PointEnd answer_point(Run& run, RecentHistories& histories, int q, int p) {
     return PointEnd::Answered;
 }
 
-void enter_reactions(Run& run) {
+bool check_reactions(Run& run) {
+    // Every check runs whatever the one before found: all errors are reported at once.
+    const bool kinds = check_reaction_kinds(run);
+    const bool absent = check_absent_reactions(run);
+    const bool nested = check_nested_systems(run);
+    return kinds && absent && nested;
+}
+
+bool enter_reactions(Run& run) {
     WorkingModel& m = run.model;
-    m.StepOk = true;
     RecentHistories histories{};
     for (int q = 1; q <= m.ChosenCount; ++q) {
         const int s = m.ChosenSystem.at(q);
@@ -64,8 +72,7 @@ void enter_reactions(Run& run) {
             }
             switch (answer_point(run, histories, q, p)) {
                 case PointEnd::Leave:
-                    m.ReactionsOk = false;
-                    return;
+                    end_run();
                 case PointEnd::Redo:
                     // The system is answered again from its first point; what its points
                     // hold stays until each is answered anew.
@@ -77,9 +84,7 @@ void enter_reactions(Run& run) {
             }
         }
     }
-    check_reaction_kinds(run);
-    check_absent_reactions(run);
-    check_nested_systems(run);
+    return check_reactions(run);
 }
 
 }  // namespace q4

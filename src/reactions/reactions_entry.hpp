@@ -15,9 +15,12 @@ enum class PointEnd { Answered, Redo, Leave };
 // in and recorded in `histories`. Redo and Leave ("r", "n") store nothing.
 PointEnd answer_point(Run& run, RecentHistories& histories, int q, int p);
 
-// Sets StepOk true, then false at every error the checks report; clears ReactionsOk when
-// the student leaves with "n" (then nothing is checked). With FullRecheck false only the
-// points E, K, F and N are asked again.
-void enter_reactions(Run& run);
+// True when the checks (kinds, absent, nested, each run whole) report no error; ends the
+// run when the student leaves with "n" (then nothing is checked). With FullRecheck false
+// only the points E, K, F and N are asked again.
+[[nodiscard]] bool enter_reactions(Run& run);
+
+// The three checks of the entry, each run whole: true when none reports an error.
+[[nodiscard]] bool check_reactions(Run& run);
 
 }  // namespace q4

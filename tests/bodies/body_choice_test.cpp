@@ -39,13 +39,14 @@ struct Choice {
         load_variant(r.run.model, 1);
         build_systems(r.run.model);
         r.run.model.PrintResults = print;
-        r.run.model.StepOk = true;
         try {
             choose_bodies(r.run);
         } catch (const ProgramExit& e) {
-            ADD_FAILURE() << "the run ended with " << e.status << " " << e.message;
+            ok = false;  // the choice failed: the run ends as every ordinary end does
+            if (e.status != 0) ADD_FAILURE() << "the run ended with " << e.status << " " << e.message;
         }
     }
+    bool ok = true;
     std::vector<int> chosen() const {
         const WorkingModel& m = r.run.model;
         std::vector<int> out;
@@ -103,7 +104,7 @@ TEST(ChooseBodies, OutcomesOfTheChoice) {
     for (const Case& c : cases) {
         Choice ch(c.lines);
         EXPECT_EQ(ch.chosen(), c.chosen) << c.what;
-        EXPECT_EQ(ch.r.run.model.StepOk, c.ok) << c.what;
+        EXPECT_EQ(ch.ok, c.ok) << c.what;
         EXPECT_EQ(ch.pages_shown(), c.pages) << c.what;
         EXPECT_EQ(ch.lines_read(), c.lines.size()) << c.what;
         EXPECT_EQ(ch.r.memory_printer.written, "") << c.what;
@@ -113,7 +114,7 @@ TEST(ChooseBodies, OutcomesOfTheChoice) {
 TEST(ChooseBodies, HelpOffersTheSameSystemAgainAndYMarksItOnce) {
     Choice ch(Lines{"y", "", "s", "", "y", "y"} + Lines(4, "") + Lines{"", "y"});
     EXPECT_EQ(ch.chosen(), (std::vector<int>{1, 3, 4}));
-    EXPECT_TRUE(ch.r.run.model.StepOk);
+    EXPECT_TRUE(ch.ok);
     EXPECT_EQ(red_offer(ch.r.frame(3)), 3);
     const TextScreen& help = ch.r.frame(4);
     EXPECT_TRUE(text_at(help, 20, 6, "Помощь при выборе группы тел.", 0x74));
@@ -129,7 +130,7 @@ TEST(ChooseBodies, HelpOffersTheSameSystemAgainAndYMarksItOnce) {
 TEST(ChooseBodies, RedoEmptiesTheListAndStartsAgainAtOfferOne) {
     Choice ch(marking({1, 2, 3}) + Lines{"", "к"} + marking({4, 5, 6}) + Lines{"", "y"});
     EXPECT_EQ(ch.chosen(), (std::vector<int>{4, 5, 6}));
-    EXPECT_TRUE(ch.r.run.model.StepOk);
+    EXPECT_TRUE(ch.ok);
     EXPECT_EQ(ch.r.run.model.ChosenSystem.at(7), 0);
     // Frame 9 is the confirmation, 10 the first offer of the new round: nothing magenta.
     const TextScreen& again = ch.r.frame(10);
@@ -206,12 +207,12 @@ TEST(ConfirmScreen, ShortListWithTheMarkedSystemsInMagenta) {
     // After the help the confirmation again, without the schemes.
     EXPECT_TRUE(text_at(ch.r.frame(11), 18, 7, "Тело  CED", 0x5F));
     EXPECT_EQ(ch.pages_shown(), 1);
-    EXPECT_FALSE(ch.r.run.model.StepOk);
+    EXPECT_FALSE(ch.ok);
 }
 
 TEST(DismemberingError, PanelCorrectionMessageAndPrintedLines) {
     Choice ch(marking({4, 5}) + Lines{"", "y", "", ""}, true);
-    EXPECT_FALSE(ch.r.run.model.StepOk);
+    EXPECT_FALSE(ch.ok);
     const TextScreen& s = ch.r.frame(10);
     EXPECT_TRUE(is_dismembering_error(s));
     EXPECT_TRUE(area_attr(s, 19, 9, 61, 11, 0x4E));

@@ -21,7 +21,6 @@ TEST(EquationCount, QuestionLayoutAndNineAtOnce) {
     ScriptedRun r({"9"});
     r.run.model.CaseLetter = 'F';
     EXPECT_FALSE(test::ended(r, equation_count_dialog));
-    EXPECT_EQ(r.run.model.InputLine, "9");
     ASSERT_EQ(r.frames(), 1);
     const TextScreen& q = r.frame(1);
     EXPECT_TRUE(area_attr(q, 14, 5, 64, 11, 0x3F));
@@ -47,7 +46,6 @@ TEST(EquationCount, AnyOtherLineIsAnotherNumberThatNoTakesBack) {
                          Case{"", "n"}}) {
         ScriptedRun r({c.count, c.no, "9"});
         EXPECT_FALSE(test::ended(r, equation_count_dialog)) << c.count;
-        EXPECT_EQ(r.run.model.InputLine, "9") << c.count;
         ASSERT_EQ(r.frames(), 3) << c.count;
         const TextScreen& confirm = r.frame(2);
         EXPECT_TRUE(asks_count(confirm));
@@ -64,8 +62,7 @@ TEST(EquationCount, AnyOtherLineIsAnotherNumberThatNoTakesBack) {
 TEST(EquationCount, ConfirmedOtherNumberEndsWithTheErrorAndItsLines) {
     ScriptedRun r({"8", "yes", "", "Y", ""});
     r.run.model.PrintResults = true;
-    EXPECT_FALSE(test::ended(r, equation_count_dialog));
-    EXPECT_EQ(r.run.model.InputLine, "$");
+    EXPECT_EQ(test::ended(r, equation_count_dialog), 0);
     ASSERT_EQ(r.frames(), 5);
     EXPECT_TRUE(asks_confirmation(r.frame(3)));
     EXPECT_TRUE(asks_confirmation(r.frame(4)));
@@ -83,16 +80,16 @@ TEST(EquationCount, ConfirmedOtherNumberEndsWithTheErrorAndItsLines) {
     EXPECT_EQ(r.memory_printer.written, "Ошибка при составлении уравнений\nравновесия.\n\n");
 }
 
-TEST(EquationCount, TheStepReturnsAtOnceOnTheEndMarker) {
+TEST(EquationCount, AWrongCountEndsTheStepAtOnce) {
     ScriptedRun r({"7", "y", ""});
     r.run.model = test::variant1_for_equations();
-    EXPECT_FALSE(test::ended(r, equation_step));
-    EXPECT_EQ(r.run.model.InputLine, "$");
+    EXPECT_EQ(test::ended(r, equation_step), 0);
     EXPECT_EQ(r.frames(), 3);
     EXPECT_EQ(r.memory_printer.written, "");
 }
 
-// The equation step up to the first coefficient of equation 1, left there with n.
+// The equation step up to the first coefficient of equation 1, left there with n, which
+// ends the run.
 struct FirstEquation {
     explicit FirstEquation(std::vector<std::string> choices) : r(script(std::move(choices))) {
         r.run.model = test::variant1_for_equations();
@@ -116,7 +113,7 @@ struct FirstEquation {
 
 TEST(SystemChoice, LayoutWithTheFirstEntryHighlighted) {
     FirstEquation f({"y", "y", "", "y", ""});
-    EXPECT_FALSE(f.status);
+    EXPECT_EQ(f.status, 0);  // "n" ends the run
     const TextScreen& s = f.r.frame(2);
     EXPECT_TRUE(text_at(s, 7, 23, "Помощь:", 0x7F));
     EXPECT_TRUE(text_at(s, 24, 23, "Выбор тела:", 0x3F));
@@ -142,12 +139,11 @@ TEST(SystemChoice, LayoutWithTheFirstEntryHighlighted) {
     EXPECT_TRUE(area_attr(s, 13, 15, 68, 16, 0x1E));
     // y at once takes the first chosen system.
     EXPECT_EQ(f.r.run.model.EquationSystem.at(1), 1);
-    EXPECT_FALSE(f.r.run.model.EquationsOk);
 }
 
 TEST(SystemChoice, EnterMovesTheHighlightRoundTheList) {
     FirstEquation f({"", "", "", "", "", "y", "y", "", "y", ""});
-    EXPECT_FALSE(f.status);
+    EXPECT_EQ(f.status, 0);  // "n" ends the run
     const int highlighted[] = {1, 2, 3, 4, 1, 2};
     const char* names[] = {"AFC", "CED", "DBKN"};
     for (int n = 0; n < 6; ++n) {
@@ -161,7 +157,7 @@ TEST(SystemChoice, EnterMovesTheHighlightRoundTheList) {
 
 TEST(SystemChoice, HelpBringsTheHighlightBackToTheFirstEntry) {
     FirstEquation f({"", "Ы", "", "y", "y", "", "y", ""});
-    EXPECT_FALSE(f.status);
+    EXPECT_EQ(f.status, 0);  // "n" ends the run
     const TextScreen& help = f.r.frame(4);
     EXPECT_TRUE(area_attr(help, 1, 23, 80, 25, 0x5F));
     EXPECT_TRUE(text_at(help, 11, 5, "Помощь при составлении уравнений равновесия.", 0x74));
@@ -182,15 +178,14 @@ TEST(SystemChoice, HelpBringsTheHighlightBackToTheFirstEntry) {
 TEST(SystemChoice, NLeavesTheStepAtOnce) {
     ScriptedRun r({"9", "", "т"});
     r.run.model = test::variant1_for_equations();
-    EXPECT_FALSE(test::ended(r, equation_step));
-    EXPECT_FALSE(r.run.model.EquationsOk);
+    EXPECT_EQ(test::ended(r, equation_step), 0);
     EXPECT_EQ(r.frames(), 3);
     EXPECT_EQ(r.beeps(), 0);
 }
 
 TEST(TypeChoice, LayoutAndNSROnlyMoveTheHighlight) {
     FirstEquation f({"y", "n", "s", "r", "", "y", "", "y", ""});
-    EXPECT_FALSE(f.status);
+    EXPECT_EQ(f.status, 0);  // "n" ends the run
     EXPECT_EQ(f.r.run.model.EquationTypes.at(1), kProjectionY);
     const TextScreen& s = f.r.frame(3);
     EXPECT_TRUE(text_at(s, 15, 2, "     Укажите тип  ", 0x1E));

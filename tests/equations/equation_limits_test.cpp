@@ -33,10 +33,13 @@ TEST(EquationLimits, TriplesNamedInTheirOrderAndSkippedWithAnEmptyMember) {
     for (const Case& c : cases) {
         ScriptedRun r({"", "", "", ""});
         r.run.model = test::variant1_for_equations();
-        const auto status = test::ended(r, [&](q4::Run& run) { check_equation_limits(run, c.n); });
+        bool ok = false;
+        const auto status =
+            test::ended(r, [&](q4::Run& run) { ok = check_equation_limits(run, c.n); });
         if (*c.second_line == 0) {
             EXPECT_FALSE(status);
             EXPECT_EQ(r.frames(), c.n.at(2) > 3 ? 2 : 0);
+            EXPECT_EQ(ok, c.n.at(2) <= 3);
             continue;
         }
         EXPECT_EQ(status, 0) << c.second_line;

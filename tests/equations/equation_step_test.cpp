@@ -57,8 +57,6 @@ TEST(EquationStep, ACorrectSystemIsTakenWithEveryNumberAccepted) {
     StepRun run(test::correct_case_e(kModel));
     ASSERT_FALSE(run.status);
     WorkingModel& m = run.m();
-    EXPECT_TRUE(m.EquationsOk);
-    EXPECT_EQ(m.InputLine, "9");
     for (int e = 1; e <= 9; ++e) {
         const int body = (e - 1) / 3 + 1;
         EXPECT_EQ(m.EquationSystem.at(e), body);
@@ -84,9 +82,8 @@ TEST(EquationStep, AWrongNumberIsReportedOnceAndKeptANearOneAccepted) {
     for (int c = 5; c <= 9; ++c) lines.push_back(test::number(want[static_cast<std::size_t>(c - 1)]));
     add(lines, {"13.5", "n"});
     StepRun run(lines, true);
-    ASSERT_FALSE(run.status);
+    ASSERT_EQ(run.status, 0);  // "n" ends the run
     WorkingModel& m = run.m();
-    EXPECT_FALSE(m.EquationsOk);
     EXPECT_TRUE(m.CoefficientOk.at(1, 2));
     EXPECT_FALSE(m.CoefficientOk.at(1, 4));
     EXPECT_EQ(m.StudentMatrix.at(1, 4), 5.02);
@@ -136,7 +133,7 @@ TEST(EquationStep, ALineThatIsNoNumberIsAskedAgainWithoutAWord) {
     add(lines, {"1,0", "", "abc", "1 ", "-", "1"});
     lines.push_back("n");
     StepRun run(lines);
-    ASSERT_FALSE(run.status);
+    ASSERT_EQ(run.status, 0);  // "n" ends the run
     // Frames: count, system, type, introduction, last axes question, then XA six times.
     for (int n = 6; n <= 11; ++n) {
         EXPECT_TRUE(asks_column(run.r.frame(n), "XA")) << n;
@@ -174,7 +171,7 @@ TEST(EquationStep, HelpOfTheNumbersAndOfTheConfirmationReturnToTheSameQuestion) 
                         "Помощь при вводе коэффициентов уравнения равновесия.", 0x74));
     EXPECT_TRUE(text_at(run.r.frame(summary), 11, 17, "Для выхода из окна помощи нажмите ", 0x71));
     EXPECT_TRUE(text_at(run.r.frame(summary + 1), 24, 23, "Продолжить:", 0x3F));
-    EXPECT_FALSE(run.m().EquationsOk);
+    EXPECT_EQ(run.status, 0);  // "n" ends the run
 }
 
 TEST(EquationStep, RedoCountsEachEquationOnceForTheSystemItEndsIn) {
@@ -198,7 +195,6 @@ TEST(EquationStep, RedoCountsEachEquationOnceForTheSystemItEndsIn) {
     add(lines, equation_script(3, kMoments, about(3, 1)));
     StepRun run(lines);
     ASSERT_FALSE(run.status);
-    EXPECT_TRUE(run.m().EquationsOk);
     EXPECT_EQ(run.m().EquationSystem.at(4), 2);
     EXPECT_TRUE(run.m().CoefficientOk.at(4, 1));
     EXPECT_EQ(find_frame(run.r, 24, 9, "Ошибка:"), 0);
@@ -218,8 +214,7 @@ TEST(EquationLimits, MoreThanThreeForABodyIsReportedForEachSuchBody) {
     add(lines, equation_script(3, kProjectionX, ox(3)));
     add(lines, {"", "", "", ""});  // two errors, each with its correction message
     StepRun run(lines, true);
-    ASSERT_FALSE(run.status);
-    EXPECT_FALSE(run.m().EquationsOk);
+    ASSERT_EQ(run.status, 0);  // after every error of the limits
     const int first = find_frame(run.r, 24, 10, "для тела  AFC  составлено более трех");
     ASSERT_GT(first, 0);
     const TextScreen& s = run.r.frame(first);
@@ -267,7 +262,7 @@ TEST(EquationLimits, MoreThanSixForTwoBodiesAndTheirPairEndsTheRun) {
 
 TEST(EquationStep, ReducedPassAsksColumnNineOnlyWithPointsAndAxesKept) {
     StepRun e(test::correct_case_e(kModel));
-    ASSERT_TRUE(e.m().EquationsOk);
+    ASSERT_FALSE(e.status);
     WorkingModel f = e.m();
     move_one_sided_reaction(f);
     f.FullRecheck = false;
@@ -291,7 +286,6 @@ TEST(EquationStep, ReducedPassAsksColumnNineOnlyWithPointsAndAxesKept) {
     StepRun run(lines, false, &f);
     ASSERT_FALSE(run.status);
     WorkingModel& m = run.m();
-    EXPECT_TRUE(m.EquationsOk);
     int asked = 0;
     for (int n = 1; n <= run.r.frames(); ++n)
         if (run.r.frame(n).text_at(7, 6, 24) == "Введите коэффициент при ") {

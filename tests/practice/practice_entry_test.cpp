@@ -46,7 +46,7 @@ TEST(PracticeEntry, AWrongNumberIsNamedAndTypedAgainUntilRight) {
     for (int c = 2; c <= 9; ++c) lines.push_back(test::number(want[static_cast<std::size_t>(c - 1)]));
     add(lines, {"123", "", "9", "", "-9", "y", "n"});  // the free term: twice wrong
     PracticeStep step(lines);
-    ASSERT_FALSE(step.status);
+    ASSERT_EQ(step.status, 0);  // "n" ends the run
     const WorkingModel& m = step.r.run.model;
     for (int c = 1; c <= 10; ++c) EXPECT_TRUE(m.CoefficientOk.at(1, c)) << c;
     EXPECT_EQ(m.StudentMatrix.at(1, 1), 1);

@@ -5,7 +5,7 @@
 #include "equations/equation_fixture.hpp"
 #include "practice/practice_coach.hpp"
 #include "reactions/dismembering.hpp"
-#include "reactions/reaction_checks.hpp"
+#include "reactions/reactions_entry.hpp"
 #include "support/student_model.hpp"
 
 namespace q4 {
@@ -15,16 +15,12 @@ using testing::find_frame;
 using testing::ScriptedRun;
 using testing::text_at;
 
-// The checks of the diagrams as the case pass runs them, then the practice redo.
-void check_and_mend(Run& run) {
-    WorkingModel& m = run.model;
-    m.StepOk = true;
-    m.DismemberOk = true;
-    check_reaction_kinds(run);
-    check_absent_reactions(run);
-    check_nested_systems(run);
-    check_dismembering(run);
-    mend_reactions(run);
+// The checks of the diagrams as the case pass runs them, then the practice redo: true
+// when the diagrams pass, at once or once mended.
+bool check_and_mend(Run& run) {
+    const bool diagrams = check_reactions(run);
+    const bool joints = check_dismembering(run);
+    return (diagrams && joints) || mend_reactions(run);
 }
 
 // n - 1 ENTERs and "y": the n-th picture of the catalogue marked.
@@ -45,11 +41,12 @@ struct Redo {
         coach_practice(r.run);
     }
     void run(const std::vector<std::string>& lines) {
-        ASSERT_FALSE(test::ended(r, check_and_mend));
+        ASSERT_FALSE(test::ended(r, [this](q4::Run& run) { passed = check_and_mend(run); }));
         EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size()));
     }
     WorkingModel& m() { return r.run.model; }
     ScriptedRun r;
+    bool passed = false;
 };
 
 // Variant 1: A of body 1 (AFC) is a hinge; drawn as picture 2, one force only.
@@ -60,8 +57,7 @@ TEST(ReactionRedo, TheFaultyPointIsAnsweredAgainAndTheChecksPass) {
     Redo redo(lines);
     redo.m().PointPicture.at(1, 1) = 2;
     redo.run(lines);
-    EXPECT_TRUE(redo.m().StepOk);
-    EXPECT_TRUE(redo.m().DismemberOk);
+    EXPECT_TRUE(redo.passed);
     EXPECT_EQ(redo.m().PointPicture.at(1, 1), 6);
     EXPECT_EQ(redo.m().PointColour.at(1, 1), kAnsweredColour);
 
@@ -87,7 +83,7 @@ TEST(ReactionRedo, BothEndsOfAFaultyJointUntilTheyAreOpposite) {
     Redo redo(lines);
     redo.m().PointPicture.at(2, 1) = 6;
     redo.run(lines);
-    EXPECT_TRUE(redo.m().DismemberOk);
+    EXPECT_TRUE(redo.passed);
     EXPECT_EQ(redo.m().PointPicture.at(1, 3), 6);
     EXPECT_EQ(redo.m().PointPicture.at(2, 1), 9);
     const auto& slips = practice_coach(redo.r.run)->record().slips;
@@ -101,8 +97,7 @@ TEST(ReactionRedo, LeavingEndsTheRun) {
     std::vector<std::string> lines = {"", "", "", "", "n"};
     Redo redo(lines);
     redo.m().PointPicture.at(1, 1) = 2;
-    EXPECT_EQ(test::ended(redo.r, check_and_mend), 0);
-    EXPECT_FALSE(redo.m().ReactionsOk);
+    EXPECT_EQ(test::ended(redo.r, [](q4::Run& run) { (void)check_and_mend(run); }), 0);
 }
 
 }  // namespace

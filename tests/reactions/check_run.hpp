@@ -9,6 +9,8 @@
 
 #include "bodies/body_systems.hpp"
 #include "data/load_variant.hpp"
+#include "reactions/dismembering.hpp"
+#include "reactions/reaction_checks.hpp"
 #include "support/scripted_run.hpp"
 
 namespace q4::test {
@@ -57,8 +59,6 @@ struct CheckRun {
         m.Variant = 1;
         m.SchemeLayout = '-';
         m.CaseLetter = case_letter;
-        m.StepOk = true;
-        m.DismemberOk = true;
         m.PrintResults = true;
         for (int s : systems) m.ChosenSystem.at(++m.ChosenCount) = s;
         for (int s = 1; s <= kSystemCount; ++s)
@@ -70,6 +70,15 @@ struct CheckRun {
     }
 
     WorkingModel& model() { return sr.run.model; }
+
+    // The checks, each noting what it answered: the three of the entry in step_ok (false
+    // once any found an error), dismembering in dismember_ok.
+    void kinds() { step_ok = check_reaction_kinds(sr.run) && step_ok; }
+    void absent() { step_ok = check_absent_reactions(sr.run) && step_ok; }
+    void nested() { step_ok = check_nested_systems(sr.run) && step_ok; }
+    void dismembering() { dismember_ok = check_dismembering(sr.run) && dismember_ok; }
+    bool step_ok = true;
+    bool dismember_ok = true;
 
     // The index of the point with `letter` in system s.
     int point(int s, char letter) {

@@ -1,7 +1,7 @@
 // The correct student's diagrams pass every check of the reactions step: for every marked
 // set of at least three systems of every variant, in both cases and on several ways of
 // drawing (senses, mixed senses, inclined hinges), the kinds, absent, nested and
-// dismembering checks report nothing and leave StepOk and DismemberOk true. A diagram with
+// dismembering checks report nothing and all answer that they passed. A diagram with
 // one joint drawn alike on both sides is caught, so the harness does see errors.
 
 #include <gtest/gtest.h>
@@ -32,21 +32,28 @@ std::string set_text(const std::vector<int>& set) {
     return t;
 }
 
+// What the checks answered: the three of the entry together, and dismembering.
+struct Checked {
+    bool StepOk = true;
+    bool DismemberOk = true;
+};
+
 // Runs the four checks on the model; the script is empty, so any error panel ends the
 // run at its first line.
-void run_checks(ScriptedRun& r) {
+Checked run_checks(ScriptedRun& r) {
     WorkingModel& m = r.run.model;
     m.PrintResults = true;
-    m.StepOk = true;
-    m.DismemberOk = true;
+    Checked ok;
     try {
-        check_reaction_kinds(r.run);
-        check_absent_reactions(r.run);
-        check_nested_systems(r.run);
-        check_dismembering(r.run);
+        const bool kinds = check_reaction_kinds(r.run);
+        const bool absent = check_absent_reactions(r.run);
+        const bool nested = check_nested_systems(r.run);
+        ok.StepOk = kinds && absent && nested;
+        ok.DismemberOk = check_dismembering(r.run);
     } catch (const ProgramExit& e) {
         r.message = e.message.empty() ? "the checks ended the run" : e.message;
     }
+    return ok;
 }
 
 TEST(CorrectStudentDiagrams, PassEveryCheckForEveryMarkedSet) {
@@ -62,8 +69,7 @@ TEST(CorrectStudentDiagrams, PassEveryCheckForEveryMarkedSet) {
                     ScriptedRun r({});
                     ASSERT_EQ(put_answers(r.run.model, v, set, c, strategies[k]), "");
                     r.run.model.CaseLetter = c;
-                    run_checks(r);
-                    const WorkingModel& m = r.run.model;
+                    const Checked m = run_checks(r);
                     const bool clean = m.StepOk && m.DismemberOk && r.frames() == 0 && r.message.empty();
                     ASSERT_TRUE(clean) << "variant " << n << ", strategy " << k << ", systems "
                                        << set_text(set) << ", case " << c << ": StepOk " << m.StepOk
@@ -83,10 +89,10 @@ TEST(CorrectStudentDiagrams, AJointDrawnAlikeOnBothSidesIsCaught) {
     WorkingModel& m = r.run.model;
     ASSERT_EQ(m.PointLetter.at(2, 1), 'C');
     m.PointPicture.at(2, 1) = m.PointPicture.at(1, 3);
-    run_checks(r);
+    const Checked ok = run_checks(r);
     EXPECT_EQ(r.message, "");
-    EXPECT_TRUE(m.StepOk);
-    EXPECT_FALSE(m.DismemberOk);
+    EXPECT_TRUE(ok.StepOk);
+    EXPECT_FALSE(ok.DismemberOk);
     EXPECT_NE(find_frame(r, 25, 9, "Ошибка при расчленении конструкции"), 0);
     EXPECT_NE(r.memory_printer.written.find("в точке  C"), std::string::npos);
 }

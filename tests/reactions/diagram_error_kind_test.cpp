@@ -76,12 +76,14 @@ TEST(DiagramErrorKind, EachCheckTellsTheCoachItsKindAndPoints) {
         r.sr.run.set_coach(std::make_unique<NotingCoach>(told));
         r.answer(c.s, c.letter, c.code);
         q4::Run& run = r.sr.run;
+        bool passed = true;
         switch (c.check) {
-        case Check::Kinds: check_reaction_kinds(run); break;
-        case Check::Absent: check_absent_reactions(run); break;
-        case Check::Nested: check_nested_systems(run); break;
-        case Check::Dismembering: check_dismembering(run); break;
+        case Check::Kinds: passed = check_reaction_kinds(run); break;
+        case Check::Absent: passed = check_absent_reactions(run); break;
+        case Check::Nested: passed = check_nested_systems(run); break;
+        case Check::Dismembering: passed = check_dismembering(run); break;
         }
+        EXPECT_FALSE(passed) << c.what;
         ASSERT_EQ(told.size(), 1u) << c.what;
         EXPECT_EQ(told[0].kind, c.kind) << c.what;
         const auto at = [&](int s, char letter) {
@@ -106,12 +108,13 @@ TEST(DiagramErrorKind, TheExamCoachAddsNothing) {
     noted.sr.run.set_coach(std::make_unique<NotingCoach>(told));
     for (CheckRun* r : {&exam, &noted}) {
         r->answer(2, 'C', 6);
-        check_dismembering(r->sr.run);
+        r->dismembering();
     }
     ASSERT_EQ(exam.sr.frames(), noted.sr.frames());
     for (int n = 1; n <= exam.sr.frames(); ++n)
         EXPECT_EQ(exam.sr.frame(n).text(), noted.sr.frame(n).text()) << n;
     EXPECT_EQ(exam.printed(), noted.printed());
+    EXPECT_FALSE(exam.dismember_ok);
     EXPECT_EQ(told.size(), 1u);
 }
 

@@ -13,7 +13,7 @@ using testing::text_at;
 TEST(Dismembering, SameJointAnsweredAlikeIsAnError) {
     CheckRun r({1, 2}, 2);
     r.answer(2, 'C', 6);  // body 1 shows 6 too
-    check_dismembering(r.sr.run);
+    r.dismembering();
 
     ASSERT_EQ(r.sr.frames(), 1);
     const TextScreen& s = r.sr.frame(1);
@@ -25,8 +25,8 @@ TEST(Dismembering, SameJointAnsweredAlikeIsAnError) {
     EXPECT_TRUE(text_at(s, 25, 10, "в точке  C", 0x4E));
     EXPECT_TRUE(text_at(s, 25, 12, "Нажмите ", 0x4E));
     EXPECT_EQ(r.sr.beeps(), 1);
-    EXPECT_FALSE(r.model().DismemberOk);
-    EXPECT_TRUE(r.model().StepOk);  // not this check's flag
+    EXPECT_FALSE(r.dismember_ok);
+    EXPECT_TRUE(r.step_ok);  // not this check's answer
     EXPECT_EQ(r.colour(1, 'C'), 12);
     EXPECT_EQ(r.colour(2, 'C'), 12);
     EXPECT_EQ(r.colour(2, 'D'), 10);
@@ -63,8 +63,8 @@ TEST(Dismembering, PicturesAndAnglesAtAJoint) {
         CheckRun r({1, 2}, c.ok ? 0 : 2);
         r.answer(1, 'C', c.code1, c.a1, c.b1);
         r.answer(2, 'C', c.code2, c.a2, c.b2);
-        check_dismembering(r.sr.run);
-        EXPECT_EQ(r.model().DismemberOk, c.ok)
+        r.dismembering();
+        EXPECT_EQ(r.dismember_ok, c.ok)
             << c.code1 << " at " << c.a1 << ", " << c.b1 << " against " << c.code2 << " at "
             << c.a2 << ", " << c.b2;
         EXPECT_EQ(r.sr.frames(), c.ok ? 0 : 1) << c.code1 << " against " << c.code2;
@@ -91,8 +91,8 @@ TEST(Dismembering, OneSidedEndsByCase) {
         r.answer(3, 'K', 2);
         r.answer(1, 'F', 4);
         r.answer(3, 'N', 4);
-        check_dismembering(r.sr.run);
-        EXPECT_EQ(r.model().DismemberOk, !error) << "case " << c.case_letter << ", " << c.s1;
+        r.dismembering();
+        EXPECT_EQ(r.dismember_ok, !error) << "case " << c.case_letter << ", " << c.s1;
         if (error && r.sr.frames() == 1) {
             EXPECT_TRUE(text_at(r.sr.frame(1), 25, 10, c.error, 0x4E)) << c.case_letter;
         }
@@ -103,20 +103,20 @@ TEST(Dismembering, NestedPairsAndInnerPointsAreLeftAlone) {
     // Body 2 and bodies 2 + 3 meet at C drawn alike: the nested check's business.
     CheckRun nested({2, 7}, 0);
     nested.answer(7, 'C', 9);
-    check_dismembering(nested.sr.run);
-    EXPECT_TRUE(nested.model().DismemberOk);
+    nested.dismembering();
+    EXPECT_TRUE(nested.dismember_ok);
 
     // C is inside bodies 1 + 2 and carries nothing there; bodies 1 + 3 show it from
     // outside. Only D, outside both, is compared.
     for (char c : {'E', 'F'}) {
         CheckRun pairs({5, 6}, 0, c);
-        check_dismembering(pairs.sr.run);
-        EXPECT_TRUE(pairs.model().DismemberOk) << "case " << c;
+        pairs.dismembering();
+        EXPECT_TRUE(pairs.dismember_ok) << "case " << c;
     }
     CheckRun wrong_d({5, 6}, 2);
     wrong_d.answer(6, 'D', 6);
-    check_dismembering(wrong_d.sr.run);
-    EXPECT_FALSE(wrong_d.model().DismemberOk);
+    wrong_d.dismembering();
+    EXPECT_FALSE(wrong_d.dismember_ok);
     EXPECT_TRUE(text_at(wrong_d.sr.frame(1), 25, 10, "в точке  D", 0x4E));
 }
 
@@ -124,7 +124,7 @@ TEST(Dismembering, EveryFaultyJointIsReported) {
     CheckRun r({1, 2, 3}, 4);
     r.answer(2, 'C', 6);
     r.answer(3, 'D', 6);
-    check_dismembering(r.sr.run);
+    r.dismembering();
     ASSERT_EQ(r.sr.frames(), 2);
     // Body 2 against body 1 comes before body 3 against body 2.
     EXPECT_TRUE(text_at(r.sr.frame(1), 25, 10, "в точке  C", 0x4E));

@@ -12,19 +12,19 @@ namespace {
 using test::CheckRun;
 using testing::text_at;
 
-void run_checks(Run& run) {
-    check_reaction_kinds(run);
-    check_absent_reactions(run);
-    check_nested_systems(run);
+void run_checks(CheckRun& r) {
+    r.kinds();
+    r.absent();
+    r.nested();
 }
 
 TEST(ReactionChecks, CorrectDiagramsPassInBothCases) {
     for (char c : {'E', 'F'}) {
         CheckRun r({1, 2, 3, 5, 6, 7, 4}, 0, c);
-        run_checks(r.sr.run);
-        check_dismembering(r.sr.run);
-        EXPECT_TRUE(r.model().StepOk) << "case " << c;
-        EXPECT_TRUE(r.model().DismemberOk) << "case " << c;
+        run_checks(r);
+        r.dismembering();
+        EXPECT_TRUE(r.step_ok) << "case " << c;
+        EXPECT_TRUE(r.dismember_ok) << "case " << c;
         EXPECT_EQ(r.sr.frames(), 0) << "case " << c;
         EXPECT_EQ(r.printed(), "") << "case " << c;
     }
@@ -33,7 +33,7 @@ TEST(ReactionChecks, CorrectDiagramsPassInBothCases) {
 TEST(ReactionChecks, WrongKindShowsPanelBeepsMarksAndPrints) {
     CheckRun r({1, 2, 3}, 2);  // the panel, then the one scheme page
     r.answer(2, 'E', 4);       // E pushes along +x only
-    check_reaction_kinds(r.sr.run);
+    r.kinds();
 
     ASSERT_EQ(r.sr.frames(), 1);
     const TextScreen& s = r.sr.frame(1);
@@ -52,7 +52,7 @@ TEST(ReactionChecks, WrongKindShowsPanelBeepsMarksAndPrints) {
     EXPECT_EQ(r.lines_read(), 2);
     EXPECT_EQ(r.colour(2, 'E'), 12);
     EXPECT_EQ(r.colour(2, 'C'), 10);
-    EXPECT_FALSE(r.model().StepOk);
+    EXPECT_FALSE(r.step_ok);
     EXPECT_EQ(r.printed(), "Ошибка:\nневерно показаны реакции в точке  E\nтела  CED\n\n");
     EXPECT_EQ(r.model().ProgressSystem, 3);
     EXPECT_EQ(r.model().ProgressPoint, 4);
@@ -62,8 +62,8 @@ TEST(ReactionChecks, NothingPrintedWhenPrintingIsOff) {
     CheckRun r({1}, 2);
     r.model().PrintResults = false;
     r.answer(1, 'A', 2);  // a hinge carries two forces
-    check_reaction_kinds(r.sr.run);
-    EXPECT_FALSE(r.model().StepOk);
+    r.kinds();
+    EXPECT_FALSE(r.step_ok);
     EXPECT_EQ(r.printed(), "");
     EXPECT_EQ(r.sr.memory_printer.status_calls, 0);
 }
@@ -72,7 +72,7 @@ TEST(ReactionChecks, PrinterMadeReadyBeforeTheLines) {
     CheckRun r({1}, 3);  // the panel, the scheme page, the printer message
     r.sr.memory_printer.statuses = {0, 0};  // not on line at the second query
     r.answer(1, 'A', 2);
-    check_reaction_kinds(r.sr.run);
+    r.kinds();
     ASSERT_EQ(r.sr.frames(), 2);
     EXPECT_TRUE(text_at(r.sr.frame(2), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
     EXPECT_EQ(r.printed(), "Ошибка:\nневерно показаны реакции в точке  A\nтела  AFC\n\n");
@@ -82,7 +82,7 @@ TEST(ReactionChecks, TwoErrorsTwoDisplaysInLoopOrder) {
     CheckRun r({3, 1}, 4);
     r.answer(1, 'A', 2);  // position 2, reported second
     r.answer(3, 'B', 1);  // position 1, reported first
-    check_reaction_kinds(r.sr.run);
+    r.kinds();
     ASSERT_EQ(r.sr.frames(), 2);
     EXPECT_TRUE(text_at(r.sr.frame(1), 24, 10, "неверно показаны реакции в точке  B", 0x4E));
     EXPECT_TRUE(text_at(r.sr.frame(1), 24, 11, "тела  DBKN", 0x4E));
@@ -105,19 +105,19 @@ TEST(ReactionChecks, FreeForceOnTheAxisOfAOneSidedEnd) {
         CheckRun r({2}, c.ok ? 0 : 2);
         r.answer(2, 'E', 26, c.angle);
         normalise_picture(r.model(), 2, r.point(2, 'E'));
-        check_reaction_kinds(r.sr.run);
-        EXPECT_EQ(r.model().StepOk, c.ok) << c.angle;
+        r.kinds();
+        EXPECT_EQ(r.step_ok, c.ok) << c.angle;
     }
 }
 
 TEST(ReactionChecks, IdleEndIsNoKindErrorButAnAbsentReaction) {
     CheckRun r({1}, 2);  // case E: the constraint at F carries nothing
     r.answer(1, 'F', 4);
-    check_reaction_kinds(r.sr.run);
-    EXPECT_TRUE(r.model().StepOk);
+    r.kinds();
+    EXPECT_TRUE(r.step_ok);
     EXPECT_EQ(r.sr.frames(), 0);
 
-    check_absent_reactions(r.sr.run);
+    r.absent();
     ASSERT_EQ(r.sr.frames(), 1);
     const TextScreen& s = r.sr.frame(1);
     EXPECT_TRUE(testing::area_attr(s, 21, 8, 61, 12, 0x4E));
@@ -125,7 +125,7 @@ TEST(ReactionChecks, IdleEndIsNoKindErrorButAnAbsentReaction) {
     EXPECT_TRUE(text_at(s, 27, 9, "Ошибка:", 0x4E));
     EXPECT_TRUE(text_at(s, 27, 10, "реакция в точке  F  тела", 0x4E));
     EXPECT_TRUE(text_at(s, 27, 11, "AFC  отсутствует", 0x4E));
-    EXPECT_FALSE(r.model().StepOk);
+    EXPECT_FALSE(r.step_ok);
     EXPECT_EQ(r.colour(1, 'F'), 12);
     EXPECT_EQ(r.printed(), "Ошибка:\nреакция в точке  F  тела\nAFC  отсутствует\n\n");
 }
@@ -144,8 +144,8 @@ TEST(ReactionChecks, AbsentReactionsByCaseAndInsideSystems) {
     for (const Case& c : cases) {
         CheckRun r({c.system}, c.error ? 2 : 0, c.case_letter);
         r.answer(c.system, c.letter, 7);
-        check_absent_reactions(r.sr.run);
-        EXPECT_EQ(r.model().StepOk, !c.error)
+        r.absent();
+        EXPECT_EQ(r.step_ok, !c.error)
             << "case " << c.case_letter << ", system " << c.system << ", " << c.letter;
     }
 }
@@ -153,11 +153,11 @@ TEST(ReactionChecks, AbsentReactionsByCaseAndInsideSystems) {
 TEST(ReactionChecks, NestedMismatchNamesTheLargerCodeFirst) {
     CheckRun r({2, 7}, 2);
     r.answer(7, 'C', 6);  // body 2 shows the opposite, 9
-    check_reaction_kinds(r.sr.run);
-    check_absent_reactions(r.sr.run);
+    r.kinds();
+    r.absent();
     EXPECT_EQ(r.sr.frames(), 0);
 
-    check_nested_systems(r.sr.run);
+    r.nested();
     ASSERT_EQ(r.sr.frames(), 1);
     const TextScreen& s = r.sr.frame(1);
     EXPECT_TRUE(testing::area_attr(s, 19, 7, 63, 12, 0x4E));
@@ -167,7 +167,7 @@ TEST(ReactionChecks, NestedMismatchNamesTheLargerCodeFirst) {
     EXPECT_TRUE(text_at(s, 25, 10, "реакций в точке C у тел ", 0x4E));
     EXPECT_TRUE(text_at(s, 25, 11, "CED + DBKN и CED", 0x4E));
     EXPECT_TRUE(text_at(s, 25, 13, "Нажмите ", 0x4E));
-    EXPECT_FALSE(r.model().StepOk);
+    EXPECT_FALSE(r.step_ok);
     EXPECT_EQ(r.colour(2, 'C'), 12);
     EXPECT_EQ(r.colour(7, 'C'), 12);
     EXPECT_EQ(r.printed(),
@@ -179,14 +179,14 @@ TEST(ReactionChecks, NestedCheckSkipsPairsThatDoNotContainEachOther) {
     // Bodies 1 and 2 drawn alike at their joint: action and reaction, not nesting.
     CheckRun r({1, 2}, 0);
     r.answer(2, 'C', 6);
-    check_nested_systems(r.sr.run);
-    EXPECT_TRUE(r.model().StepOk);
+    r.nested();
+    EXPECT_TRUE(r.step_ok);
 
     // Inside the whole construction C carries nothing, whatever body 1 shows.
     CheckRun w({1, 4}, 0);
     w.answer(1, 'C', 7);
-    check_nested_systems(w.sr.run);
-    EXPECT_TRUE(w.model().StepOk);
+    w.nested();
+    EXPECT_TRUE(w.step_ok);
 }
 
 TEST(ReactionChecks, EveryNestedPairIsCompared) {
@@ -199,8 +199,8 @@ TEST(ReactionChecks, EveryNestedPairIsCompared) {
     for (const Case& c : cases) {
         CheckRun r({c.small, c.big}, 2);
         r.answer(c.big, c.letter, 8);  // the correct answers are 6 and 9
-        check_nested_systems(r.sr.run);
-        EXPECT_FALSE(r.model().StepOk) << c.small << " in " << c.big << " at " << c.letter;
+        r.nested();
+        EXPECT_FALSE(r.step_ok) << c.small << " in " << c.big << " at " << c.letter;
         EXPECT_EQ(r.sr.frames(), 1) << c.small << " in " << c.big;
     }
 }

@@ -49,7 +49,7 @@ int arrow_colour(CheckRun& r, int item, char letter, int dx = 10) {
 TEST(ReactionErrorDisplay, FaultyAnswersInTheTopBandsAndEveryAnswerOnTheScheme) {
     CheckRun r({2, 7}, 2);
     r.answer(7, 'C', 6);  // body 2 shows 9
-    check_nested_systems(r.sr.run);
+    r.nested();
     ASSERT_EQ(r.lines_read(), 2);
     EXPECT_FALSE(r.sr.console.graphics_active());
 
@@ -72,9 +72,9 @@ TEST(ReactionErrorDisplay, PointsOnDifferentPagesEachTakeTheTopBand) {
     // Places 2, 3, 4, 6, 7: body 2 is on page 0, bodies 2 + 3 on page 1.
     CheckRun r({1, 2, 3, 5, 7}, 3);
     r.answer(7, 'C', 6);
-    check_nested_systems(r.sr.run);
+    r.nested();
     EXPECT_EQ(r.lines_read(), 3);  // the panel and both scheme pages
-    EXPECT_FALSE(r.model().StepOk);
+    EXPECT_FALSE(r.step_ok);
 
     const Raster& g = r.sr.console.raster();
     EXPECT_TRUE(band_shows(g, 0, 1, kBand1, 9, 'C', {"XC", "YC", "O"}));
@@ -92,7 +92,7 @@ TEST(ReactionErrorDisplay, PointsOnDifferentPagesEachTakeTheTopBand) {
 TEST(ReactionErrorDisplay, SinglePointErrorLeavesTheSecondBandEmpty) {
     CheckRun r({1, 2, 3}, 2);
     r.answer(3, 'B', 1);
-    check_reaction_kinds(r.sr.run);
+    r.kinds();
     const Raster& g = r.sr.console.raster();
     EXPECT_TRUE(band_shows(g, 0, 1, kBand1, 1, 'B', {"", "", ""}));
     EXPECT_NE(g.pixel(0, 560, 100), 6);

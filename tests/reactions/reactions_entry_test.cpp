@@ -12,11 +12,30 @@
 #include "data/codes.hpp"
 #include "data/load_variant.hpp"
 #include "graphics/raster_regions.hpp"
+#include "platform/program_exit.hpp"
 #include "reactions/recent_reactions.hpp"
 #include "reactions_run.hpp"
 
 namespace q4 {
 namespace {
+
+// What the entry answered: ReactionsOk false when the student left (the run ended there,
+// with status 0), StepOk whether the checks passed.
+struct Entered {
+    bool ReactionsOk = true;
+    bool StepOk = false;
+};
+
+Entered enter(Run& run) {
+    Entered e;
+    try {
+        e.StepOk = enter_reactions(run);
+    } catch (const ProgramExit& x) {
+        e.ReactionsOk = false;
+        EXPECT_EQ(x.status, 0);
+    }
+    return e;
+}
 
 WorkingModel prepared(int variant, std::initializer_list<int> chosen) {
     WorkingModel m;
@@ -110,13 +129,12 @@ TEST(EnterReactions, RedoAtTheThirdPointAsksTheFirstPointOfThatSystemAgain) {
     sc.point(1);
     test::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {2, 3});
-    r.run.model.ReactionsOk = true;
-    enter_reactions(r.run);
+    const Entered entered = enter(r.run);
     const WorkingModel& m = r.run.model;
 
     EXPECT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "CEDDBKDBKN");
-    EXPECT_TRUE(m.ReactionsOk);
+    EXPECT_TRUE(entered.ReactionsOk);
     for (auto [s, p, code] : {std::tuple{2, 1, 6}, {2, 2, 2}, {2, 3, 6}, {3, 1, 9}, {3, 2, 8},
                               {3, 3, 4}, {3, 4, 1}}) {
         EXPECT_EQ(m.PointPicture.at(s, p), code) << "system " << s << " point " << p;
@@ -132,11 +150,10 @@ TEST(EnterReactions, AnswersOfASystemStayUntilAnsweredAgain) {
     sc.answer_at_once("n");  // A again: leave
     test::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1, 2});
-    r.run.model.ReactionsOk = true;
-    enter_reactions(r.run);
+    const Entered entered = enter(r.run);
     const WorkingModel& m = r.run.model;
     EXPECT_EQ(asked_points(r), "AFCA");
-    EXPECT_FALSE(m.ReactionsOk);
+    EXPECT_FALSE(entered.ReactionsOk);
     EXPECT_EQ(m.PointPicture.at(1, 1), 6);
     EXPECT_EQ(m.PointPicture.at(1, 2), 4);
     EXPECT_EQ(m.PointColour.at(1, 3), 0) << "point C was never answered";
@@ -153,12 +170,10 @@ TEST(EnterReactions, LeavingSkipsTheChecksAndShowsNoMessage) {
     // Answers of an earlier pass that every check would refuse.
     for (int s = 1; s <= 2; ++s)
         for (int p = 1; p <= m.PointCount.at(s); ++p) m.PointPicture.at(s, p) = 31;
-    m.ReactionsOk = true;
-    enter_reactions(r.run);
+    const Entered entered = enter(r.run);
 
     EXPECT_EQ(r.frontend.keys_left(), 0u);
-    EXPECT_FALSE(m.ReactionsOk);
-    EXPECT_TRUE(m.StepOk) << "no check ran";
+    EXPECT_FALSE(entered.ReactionsOk);
     EXPECT_EQ(r.frontend.beeps, 0);
     EXPECT_FALSE(r.console.graphics_active());
     EXPECT_EQ(m.PointPicture.at(1, 1), 31);
@@ -177,11 +192,10 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
         m.FullRecheck = false;
         m.CaseLetter = 'F';
         answered_in_case_e(m);
-        m.ReactionsOk = true;
-        enter_reactions(r.run);
+        const Entered entered = enter(r.run);
         EXPECT_EQ(r.lines_read(), 0) << "no dialogue for a system without E, K, F, N";
-        EXPECT_TRUE(m.ReactionsOk);
-        EXPECT_TRUE(m.StepOk) << "the answers of case E are checked again and pass";
+        EXPECT_TRUE(entered.ReactionsOk);
+        EXPECT_TRUE(entered.StepOk) << "the answers of case E are checked again and pass";
         EXPECT_EQ(m.PointPicture.at(2, 1), 6);
         EXPECT_EQ(m.PointColour.at(2, 1), kAnsweredColour);
     }
@@ -198,13 +212,12 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
     answered_in_case_e(m);
     m.FullRecheck = false;
     m.CaseLetter = 'F';
-    m.ReactionsOk = true;
-    enter_reactions(r.run);
+    const Entered entered = enter(r.run);
     EXPECT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "FENKNK");
     // The case letter shown is the current one.
     EXPECT_EQ(r.screen(1).text.text_at(12, 3, 24), "в односторонней связи  F");
-    EXPECT_TRUE(m.StepOk);
+    EXPECT_TRUE(entered.StepOk);
     EXPECT_EQ(m.PointPicture.at(1, 1), 6) << "point A was not asked";
     EXPECT_EQ(m.PointPicture.at(1, 2), 4);
     EXPECT_EQ(m.PointPicture.at(3, 1), 2);
@@ -246,13 +259,12 @@ TEST(EnterReactions, CorrectAnswersInBothCasesPassTheChecks) {
         const Script sc = correct_pass(m, case_letter, full);
         test::ReactionsRun r(sc.lines);
         r.run.model = m;
-        r.run.model.ReactionsOk = true;
-        enter_reactions(r.run);
+        const Entered entered = enter(r.run);
         m = r.run.model;
         SCOPED_TRACE(std::string("case ") + case_letter);
         EXPECT_EQ(r.frontend.keys_left(), 0u);
-        EXPECT_TRUE(m.ReactionsOk);
-        EXPECT_TRUE(m.StepOk);
+        EXPECT_TRUE(entered.ReactionsOk);
+        EXPECT_TRUE(entered.StepOk);
         EXPECT_EQ(r.frontend.beeps, 0);
         for (int q = 1; q <= m.ChosenCount; ++q) {
             const int s = m.ChosenSystem.at(q);
@@ -309,11 +321,10 @@ TEST(EnterReactions, RecentColumnSkipsPictureOneAndKeepsEachPageApart) {
     answered_in_case_e(m);
     m.PointColour.at(3, 4) = 0;
     m.FullRecheck = false;
-    m.ReactionsOk = true;
-    enter_reactions(r.run);
+    const Entered entered = enter(r.run);
     ASSERT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "FEKNFE");
-    EXPECT_TRUE(m.StepOk);
+    EXPECT_TRUE(entered.StepOk);
     EXPECT_EQ(m.SchemeLayout, '-');
     EXPECT_EQ(m.PointPicture.at(2, 2), 2);
     EXPECT_EQ(m.PointColour.at(3, 4), kAnsweredColour) << "picture 1 is an answer too";
@@ -365,12 +376,11 @@ TEST(EnterReactions, WrongAnswerIsReportedByTheChecksAfterTheLastPoint) {
     test::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1});
     WorkingModel& m = r.run.model;
-    m.ReactionsOk = true;
-    enter_reactions(r.run);
+    const Entered entered = enter(r.run);
     EXPECT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "AFC");
-    EXPECT_TRUE(m.ReactionsOk);
-    EXPECT_FALSE(m.StepOk);
+    EXPECT_TRUE(entered.ReactionsOk);
+    EXPECT_FALSE(entered.StepOk);
     EXPECT_EQ(r.frontend.beeps, 1);
     const int error_line = r.lines_read() - 1;
     ASSERT_FALSE(r.screen(error_line).raster);
