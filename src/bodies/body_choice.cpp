@@ -74,7 +74,7 @@ void choose_bodies(Run& run) {
         m.ChosenSystem.fill(0);
         Outcome o = offer_systems(run);
         if (o == Outcome::Chosen) {
-            m.SchemeLayout = '+';
+            m.SchemeLayout = SchemeMode::Bodies;
             show_schemes(run);
             o = confirm_choice(run);
         }

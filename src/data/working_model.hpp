@@ -25,6 +25,17 @@ using Triple = Table1<double, 3>;    // Fx, Fy, M
 using Outline = Table1<double, 15>;
 using Matrix = Table2<double, 9, 10>;
 
+// The one-sided constraint whose reaction the current pass assumes: E in the first pass,
+// F in the second.
+enum class OneSidedCase { E, F };
+
+// The case's letter as every text writes it: 'E' or 'F'.
+constexpr char case_letter(OneSidedCase c) { return c == OneSidedCase::E ? 'E' : 'F'; }
+
+// What the schemes are drawn for: the bare construction while the bodies are chosen, or
+// with the reactions column beside it during the reactions step.
+enum class SchemeMode { Bodies, Reactions };
+
 // The force components (x right, y up) and the couple (counter-clockwise positive) that a
 // unit value of an unknown exerts on a system.
 struct UnitAction {
@@ -51,7 +62,7 @@ struct WorkingModel {
     Table1<Outline, 30> BodyOutline{};
     int SchemeOriginX = 0;
     int SchemeOriginY = 0;
-    char SchemeLayout = '+';
+    SchemeMode SchemeLayout = SchemeMode::Bodies;
 
     // The student's answers.
     int ChosenCount = 0;
@@ -85,7 +96,7 @@ struct WorkingModel {
     bool FullRecheck = true;
     bool AskAxes = true;
     bool PrintResults = false;
-    char CaseLetter = 'E';
+    OneSidedCase CaseLetter = OneSidedCase::E;
 
     // Study group.
     bool GroupFileFound = false;

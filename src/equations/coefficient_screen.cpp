@@ -41,7 +41,7 @@ void explanations(TextScreen& t, const WorkingModel& m, int e, int c, EntryMode 
     t.write_text("Рассматривается случай возникновения реакции ");
     t.write_text("в односторонней ");
     in_white(t, "связи  ");
-    in_white(t, std::string(1, m.CaseLetter));
+    in_white(t, std::string(1, case_letter(m.CaseLetter)));
     t.new_line();
     t.new_line();
     t.write_text("Идет процесс ввода коэффициентов  ");

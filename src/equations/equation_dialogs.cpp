@@ -22,7 +22,7 @@ std::string count_question(Run& run) {
     write_lines(t, {"Введите общее число  уравнений  равновесия",
                     "конструкции, которые Вы составили в случае,",
                     "когда возникает  реакция  в  односторонней",
-                    "связи  " + std::string(1, run.model.CaseLetter)});
+                    "связи  " + std::string(1, case_letter(run.model.CaseLetter))});
     t.write_text("Число уравнений равно:  ");
     t.window(14, 13, TextScreen::kCols, TextScreen::kRows);
     t.set_attr(attr::kScreen);
@@ -82,7 +82,7 @@ void system_choice_screen(TextScreen& t, const WorkingModel& m, int e) {
     t.new_line();
     t.write_text("конструкции в случае, когда");
     t.write_text(" возникает реакция в  односторонней  связи  ");
-    t.write_text(std::string(1, m.CaseLetter));
+    t.write_text(std::string(1, case_letter(m.CaseLetter)));
     t.new_line();
     t.write_text("Укажите тело, равновесие ");
     t.write_text(" которого  вы  рассматриваете  для  составления");

@@ -24,11 +24,11 @@ long double moment_about(const Pair& at, double xm, double ym, double fx, double
 }  // namespace
 
 Matrix& expected_of_case(WorkingModel& m) {
-    return m.CaseLetter == 'F' ? m.ExpectedF : m.ExpectedE;
+    return m.CaseLetter == OneSidedCase::F ? m.ExpectedF : m.ExpectedE;
 }
 
 const Matrix& expected_of_case(const WorkingModel& m) {
-    return m.CaseLetter == 'F' ? m.ExpectedF : m.ExpectedE;
+    return m.CaseLetter == OneSidedCase::F ? m.ExpectedF : m.ExpectedE;
 }
 
 void projection_expectations(WorkingModel& m, int e, int s, double theta) {

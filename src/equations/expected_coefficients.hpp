@@ -9,7 +9,7 @@ namespace q4 {
 
 inline constexpr double kCoefficientTolerance = 0.01;
 
-// ExpectedE while CaseLetter is 'E', ExpectedF while it is 'F'.
+// ExpectedE in case E, ExpectedF in case F.
 Matrix& expected_of_case(WorkingModel& m);
 const Matrix& expected_of_case(const WorkingModel& m);
 

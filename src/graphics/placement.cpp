@@ -44,7 +44,7 @@ int page_of_place(int place) { return place < 5 ? 0 : 1; }
 PixelPoint place_origin(Raster& r, const WorkingModel& m, int place) {
     r.set_drawing_page(page_of_place(place));
     int dx = left_place(place) ? 0 : 320;
-    if (m.SchemeLayout == '-') {
+    if (m.SchemeLayout == SchemeMode::Reactions) {
         const Shift s = reactions_shift(m.Variant);
         dx = left_place(place) ? -s.left : 320 - s.right;
     }

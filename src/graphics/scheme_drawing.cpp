@@ -113,7 +113,7 @@ void draw_scheme_pages(Raster& r, const WorkingModel& m) {
         r.set_line(LineStyle::Solid, 3);
         r.set_background(kBlue);
         r.set_color(kWhite);
-        if (m.SchemeLayout == '+') {
+        if (m.SchemeLayout == SchemeMode::Bodies) {
             r.rectangle(0, 0, 639, 190);
             r.set_fill(5);
             r.bar(0, 190, 640, 200);

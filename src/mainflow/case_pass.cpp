@@ -17,9 +17,9 @@
 
 namespace q4 {
 
-void case_pass(Run& run, char case_letter) {
+void case_pass(Run& run, OneSidedCase c) {
     WorkingModel& m = run.model;
-    m.CaseLetter = case_letter;
+    m.CaseLetter = c;
 
     const bool diagrams = enter_reactions(run);
     const bool joints = check_dismembering(run);
@@ -37,7 +37,7 @@ void case_pass(Run& run, char case_letter) {
     t.write_text("Печать результатов. ");
     show_results(run);
 
-    (case_letter == 'E' ? m.ReactionE : m.ReactionF) = m.Solution.at(kOneSidedColumn);
+    (c == OneSidedCase::E ? m.ReactionE : m.ReactionF) = m.Solution.at(kOneSidedColumn);
 }
 
 void ask_reduced_pass(Run& run) {
@@ -66,7 +66,7 @@ void ask_reduced_pass(Run& run) {
 }
 
 void move_one_sided_reaction(WorkingModel& m) {
-    m.CaseLetter = 'F';
+    m.CaseLetter = OneSidedCase::F;
     for (int q = 1; q <= m.ChosenCount; ++q) {
         const int s = m.ChosenSystem.at(q);
         for (int p = 1; p <= m.PointCount.at(s); ++p) {

@@ -9,7 +9,7 @@ namespace q4 {
 // Reactions, dismembering, expected coefficients, equations and results of CaseLetter;
 // ends the run at the first failed step; stores unknown 9 into ReactionE or ReactionF.
 // Faulty diagrams end it only when the coach has not had them mended.
-void case_pass(Run& run, char case_letter);
+void case_pass(Run& run, OneSidedCase c);
 
 // The question whether only the column of RF differs (FullRecheck false on "y").
 void ask_reduced_pass(Run& run);

@@ -47,10 +47,10 @@ void run_main_flow(Run& run) {
 
     choose_bodies(run);
 
-    case_pass(run, 'E');
+    case_pass(run, OneSidedCase::E);
     ask_reduced_pass(run);
     move_one_sided_reaction(run.model);
-    case_pass(run, 'F');
+    case_pass(run, OneSidedCase::F);
 
     conclusion(run);
     end_run();

@@ -101,7 +101,7 @@ void mend_dependent_system(Run& run, PracticeRecord& record) {
     }
     press_enter(run.console);
     record.slips.push_back(
-        {"зависимые уравнения", std::string("случай ") + m.CaseLetter + ", " +
+        {"зависимые уравнения", std::string("случай ") + case_letter(m.CaseLetter) + ", " +
                                     (c ? combination_text(*c) : std::string("уравнения 1..9"))});
 
     std::vector<int> equations;

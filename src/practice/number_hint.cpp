@@ -9,7 +9,7 @@ namespace q4 {
 namespace {
 
 std::string place_of(const WorkingModel& m, int e, int c) {
-    return std::string("случай ") + m.CaseLetter + ", ур. " + std::to_string(e) + ", " +
+    return std::string("случай ") + case_letter(m.CaseLetter) + ", ур. " + std::to_string(e) + ", " +
            (c == kFreeTermColumn ? "свободный член" : m.UnknownName.at(c));
 }
 

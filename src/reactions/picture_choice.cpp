@@ -72,7 +72,7 @@ PassEnd catalogue_pass(Run& run) {
 
 }  // namespace
 
-void show_point_instructions(Run& run, int s, int p, char case_letter) {
+void show_point_instructions(Run& run, int s, int p, OneSidedCase c) {
     TextScreen& t = run.text();
     const WorkingModel& m = run.model;
     const std::string& name = m.SystemName.at(s);
@@ -81,7 +81,7 @@ void show_point_instructions(Run& run, int s, int p, char case_letter) {
     open_panel(t, PanelBox{6, 2, 74, 4, 12}, attr::kEnterBar);
     write_lines(t, {"Рассматривается случай, когда возникает реакция "});
     t.write_text("в односторонней связи  ");
-    t.write_char(static_cast<unsigned char>(case_letter));
+    t.write_char(static_cast<unsigned char>(case_letter(c)));
 
     open_panel(t, PanelBox{6, 5, 74, 6, 12}, attr::kExitField);
     t.write_text("Укажите реакции, действующие на точки тела  ");

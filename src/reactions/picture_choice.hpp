@@ -8,7 +8,7 @@ namespace q4 {
 
 // The panels naming the case, the system and the point; returns after ENTER with the
 // screen cleared.
-void show_point_instructions(Run& run, int s, int p, char case_letter);
+void show_point_instructions(Run& run, int s, int p, OneSidedCase c);
 
 struct PictureChoice {
     int code = 0;        // 1..31, meaningful when neither flag is set

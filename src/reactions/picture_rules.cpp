@@ -134,8 +134,8 @@ bool is_inner_point(const WorkingModel& m, int s, char letter) {
     return false;
 }
 
-bool idle_constraint_end(char case_letter, char letter) {
-    if (case_letter == 'E') return letter == 'F' || letter == 'N';
+bool idle_constraint_end(OneSidedCase c, char letter) {
+    if (c == OneSidedCase::E) return letter == 'F' || letter == 'N';
     return letter == 'E' || letter == 'K';
 }
 

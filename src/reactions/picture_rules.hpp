@@ -39,9 +39,9 @@ void component_names(int code, char letter, ComponentNames& names);
 // True when `letter` is one of the inner points of system s.
 bool is_inner_point(const WorkingModel& m, int s, char letter);
 
-// True when `letter` is an end of the one-sided constraint idle in case `case_letter`: F
+// True when `letter` is an end of the one-sided constraint idle in case `c`: F
 // and N in case E, E and K in case F. No reaction arises there.
-bool idle_constraint_end(char case_letter, char letter);
+bool idle_constraint_end(OneSidedCase c, char letter);
 
 // The scheme page (0 or 1) of the chosen system at position q of ChosenSystem.
 int scheme_page_of_item(const WorkingModel& m, int q);

@@ -45,7 +45,7 @@ PointEnd answer_point(Run& run, RecentHistories& histories, int q, int p) {
         r.clear_page();
         record_reaction(histories.at(static_cast<std::size_t>(page)), m, s, p);
     }
-    m.SchemeLayout = '-';
+    m.SchemeLayout = SchemeMode::Reactions;
     draw_recent_reactions(r, histories);
     show_reaction_schemes(run, m.PointColour, q, p, 0, 0);
     return PointEnd::Answered;

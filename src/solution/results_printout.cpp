@@ -9,7 +9,7 @@ namespace q4 {
 std::vector<std::string> results_printout(const WorkingModel& m) {
     std::vector<std::string> out;
     out.push_back(std::string("    Случай возникновения реакции в односторонней связи  ") +
-                  m.CaseLetter + ".");
+                  case_letter(m.CaseLetter) + ".");
     out.push_back("    Вводимые данные:");
     out.push_back(unknown_names_row(m));
     for (int e = 1; e <= kEquationCount; ++e) {

@@ -37,7 +37,7 @@ void draw_entered_data(TextScreen& t, const WorkingModel& m) {
     t.go_to(5, 2);
     t.write_text("Случай возникновения реакции в односторонней связи  ");
     t.set_attr(attr::kHeading);
-    t.write_char(static_cast<char32_t>(m.CaseLetter));
+    t.write_char(static_cast<char32_t>(case_letter(m.CaseLetter)));
     t.write_text(".");
     whole_screen(t);
     t.go_to(5, 3);

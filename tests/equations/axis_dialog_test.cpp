@@ -127,7 +127,7 @@ TEST(AxisDialog, YesAtTheLastQuestionGivesEveryEquationThePictureAndStopsAsking)
 TEST(AxisDialog, ReducedPassKeepsThePictureOfEachEquation) {
     AxisRun a({}, 6, 3, kAxisOx, [](WorkingModel& m) {
         m.FullRecheck = false;
-        m.CaseLetter = 'F';
+        m.CaseLetter = OneSidedCase::F;
         m.EquationAxes.at(6) = 4;
         m.EquationAxes.at(7) = 1;
     });
@@ -140,7 +140,7 @@ TEST(AxisDialog, ReducedPassKeepsThePictureOfEachEquation) {
 TEST(AxisDialog, AnEquationWithoutARecordedPictureIsAskedEvenInTheReducedPass) {
     AxisRun a(axes(2, {""}), 6, 3, kAxisOy, [](WorkingModel& m) {
         m.FullRecheck = false;
-        m.CaseLetter = 'F';
+        m.CaseLetter = OneSidedCase::F;
     });
     ASSERT_FALSE(a.status);
     EXPECT_EQ(a.r.run.model.EquationAxes.at(6), 2);

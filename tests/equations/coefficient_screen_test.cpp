@@ -82,7 +82,7 @@ TEST(CoefficientScreen, TheCurrentCellReportedBeforeStaysRed) {
 
 TEST(CoefficientScreen, FreeTermShowsAllNineAndTypesInTheLastCell) {
     WorkingModel m = typed_row();
-    m.CaseLetter = 'F';
+    m.CaseLetter = OneSidedCase::F;
     m.UnknownName.at(9) = "RF";
     TextScreen s;
     coefficient_screen(s, m, kE, 10, EntryMode::FreeTerm);

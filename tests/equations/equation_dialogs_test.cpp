@@ -19,7 +19,7 @@ bool asks_confirmation(const TextScreen& s) {
 
 TEST(EquationCount, QuestionLayoutAndNineAtOnce) {
     ScriptedRun r({"9"});
-    r.run.model.CaseLetter = 'F';
+    r.run.model.CaseLetter = OneSidedCase::F;
     EXPECT_FALSE(test::ended(r, equation_count_dialog));
     ASSERT_EQ(r.frames(), 1);
     const TextScreen& q = r.frame(1);

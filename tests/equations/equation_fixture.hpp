@@ -38,7 +38,7 @@ inline WorkingModel variant1_for_equations() {
         }
     m.FullRecheck = true;
     m.AskAxes = true;
-    m.CaseLetter = 'E';
+    m.CaseLetter = OneSidedCase::E;
     prepare_unit_actions(m);
     return m;
 }

@@ -164,7 +164,7 @@ TEST(ExpectedCoefficients, InclinedPointsUseTheirOwnAngles) {
 
 TEST(ExpectedCoefficients, RowsOfTheCurrentCaseAreSetNotAdded) {
     WorkingModel m = system_of({{2, 3, 6}}, {{4, 0, 0, -10, 0}});
-    m.CaseLetter = 'F';
+    m.CaseLetter = OneSidedCase::F;
     m.ExpectedF.row(3).fill(5);
     moment_expectations(m, 3, 1, 0, 0);
     moment_expectations(m, 3, 1, 0, 0);
@@ -178,7 +178,7 @@ TEST(ExpectedCoefficients, RowsOfTheCurrentCaseAreSetNotAdded) {
     EXPECT_EQ(m.ExpectedF.at(4, 5), 0);
     EXPECT_EQ(m.ExpectedE, Matrix{});
     EXPECT_EQ(&expected_of_case(m), &m.ExpectedF);
-    m.CaseLetter = 'E';
+    m.CaseLetter = OneSidedCase::E;
     EXPECT_EQ(&expected_of_case(std::as_const(m)), &m.ExpectedE);
 }
 

@@ -132,7 +132,7 @@ TEST(MomentPoint, ReducedPassTakesTheKeptPointWithoutAsking) {
     ScriptedRun r({});
     WorkingModel& m = r.run.model = test::variant1_for_equations();
     m.FullRecheck = false;
-    m.CaseLetter = 'F';
+    m.CaseLetter = OneSidedCase::F;
     m.MomentPointXY.at(2).at(1) = -5;
     m.MomentPointXY.at(2).at(2) = 2;
     EXPECT_FALSE(test::ended(r, [](q4::Run& run) { moment_point_dialog(run, 2, 3); }));

@@ -56,7 +56,7 @@ WorkingModel variant1_all_chosen() {
 
 TEST(GoldenImage, Variant1SchemesWhileChoosingTheBodies) {
     WorkingModel m = variant1_all_chosen();
-    m.SchemeLayout = '+';
+    m.SchemeLayout = SchemeMode::Bodies;
     Raster r;
     draw_scheme_pages(r, m);
     test::expect_page_matches_golden(r, 0, "variant1_bodies_page0.png");
@@ -65,7 +65,7 @@ TEST(GoldenImage, Variant1SchemesWhileChoosingTheBodies) {
 
 TEST(GoldenImage, Variant1SchemesWithReactions) {
     WorkingModel m = variant1_all_chosen();
-    m.SchemeLayout = '-';
+    m.SchemeLayout = SchemeMode::Reactions;
     // Body 1: A fixed pin, F one-sided, C a joint; body 2; body 3 partly answered.
     const struct {
         int s, p, code;

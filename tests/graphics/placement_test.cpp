@@ -50,7 +50,7 @@ TEST(PlaceOrigin, QuartersAndReactionShiftsPerVariant) {
     for (const OriginCase& c : cases) {
         WorkingModel m;
         m.Variant = c.variant;
-        m.SchemeLayout = c.layout;
+        m.SchemeLayout = c.layout == '+' ? SchemeMode::Bodies : SchemeMode::Reactions;
         m.SchemeOriginX = 240;
         m.SchemeOriginY = 80;
         Raster r;

@@ -18,7 +18,7 @@ namespace {
 WorkingModel answered_model() {
     WorkingModel m = test::variant1_model();
     test::choose(m, {1, 2, 3});
-    m.SchemeLayout = '-';
+    m.SchemeLayout = SchemeMode::Reactions;
     for (int s = 1; s <= 3; ++s)
         for (int p = 1; p <= m.PointCount.at(s); ++p) {
             m.PointPicture.at(s, p) = 2;

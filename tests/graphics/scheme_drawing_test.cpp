@@ -95,7 +95,7 @@ TEST(DrawSystemScheme, LinksTheOneSidedEndsAndMarksThePointsYellow) {
 TEST(DrawSchemePages, ThreeSystemsWithoutTheWholeFillOnePage) {
     WorkingModel m = test::variant1_model();
     test::choose(m, {1, 5, 6});
-    m.SchemeLayout = '+';
+    m.SchemeLayout = SchemeMode::Bodies;
     Raster r;
     draw_scheme_pages(r, m);
     EXPECT_EQ(last_scheme_page(m), 0);
@@ -141,7 +141,7 @@ TEST(DrawSchemePages, SevenSystemsUseBothPagesWithTheWholeOnEach) {
 TEST(DrawSchemePages, ReactionsLayoutKeepsTheRightColumnFree) {
     WorkingModel m = test::variant1_model();
     test::choose(m, {1, 2, 3});
-    m.SchemeLayout = '-';
+    m.SchemeLayout = SchemeMode::Reactions;
     Raster r;
     draw_scheme_pages(r, m);
     EXPECT_EQ(r.pixel(479, 100), 15);   // the two frames

@@ -93,7 +93,7 @@ TEST(MoveOneSidedReaction, ExchangesNineAndTenAtTheFirstUnknownOfTheChosenSystem
 
     move_one_sided_reaction(m);
 
-    EXPECT_EQ(m.CaseLetter, 'F');
+    EXPECT_EQ(m.CaseLetter, OneSidedCase::F);
     for (int s = 1; s <= kSystemCount; ++s) {
         const bool chosen = s == 3 || s == 4 || s == 6;
         for (int p = 1; p <= m.PointCount.at(s); ++p) {

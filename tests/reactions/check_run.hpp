@@ -57,8 +57,8 @@ struct CheckRun {
         load_variant(m, 1);
         build_systems(m);
         m.Variant = 1;
-        m.SchemeLayout = '-';
-        m.CaseLetter = case_letter;
+        m.SchemeLayout = SchemeMode::Reactions;
+        m.CaseLetter = case_letter == 'E' ? OneSidedCase::E : OneSidedCase::F;
         m.PrintResults = true;
         for (int s : systems) m.ChosenSystem.at(++m.ChosenCount) = s;
         for (int s = 1; s <= kSystemCount; ++s)

@@ -68,7 +68,7 @@ TEST(CorrectStudentDiagrams, PassEveryCheckForEveryMarkedSet) {
                 for (char c : {'E', 'F'}) {
                     ScriptedRun r({});
                     ASSERT_EQ(put_answers(r.run.model, v, set, c, strategies[k]), "");
-                    r.run.model.CaseLetter = c;
+                    r.run.model.CaseLetter = c == 'E' ? OneSidedCase::E : OneSidedCase::F;
                     const Checked m = run_checks(r);
                     const bool clean = m.StepOk && m.DismemberOk && r.frames() == 0 && r.message.empty();
                     ASSERT_TRUE(clean) << "variant " << n << ", strategy " << k << ", systems "

@@ -180,7 +180,7 @@ TEST(ShowPointInstructions, PanelsNameTheCaseTheSystemAndThePoint) {
     WorkingModel& m = r.run.model;
     m.SystemName.at(7) = "CED + DBKN";
     m.PointLetter.at(7, 2) = 'K';
-    show_point_instructions(r.run, 7, 2, 'F');
+    show_point_instructions(r.run, 7, 2, OneSidedCase::F);
     ASSERT_EQ(r.lines_read(), 1);
     const TextScreen& t = r.screen(1).text;
     EXPECT_TRUE(text_at(t, 12, 2, "Рассматривается случай, когда возникает реакция ", 0x5F));

@@ -161,8 +161,8 @@ TEST(IdleConstraintEnd, TheOtherConstraintOfTheCase) {
     for (char letter : {'E', 'K', 'F', 'N', 'A', 'C'}) {
         const bool f_side = letter == 'F' || letter == 'N';
         const bool e_side = letter == 'E' || letter == 'K';
-        EXPECT_EQ(idle_constraint_end('E', letter), f_side) << letter;
-        EXPECT_EQ(idle_constraint_end('F', letter), e_side) << letter;
+        EXPECT_EQ(idle_constraint_end(OneSidedCase::E, letter), f_side) << letter;
+        EXPECT_EQ(idle_constraint_end(OneSidedCase::F, letter), e_side) << letter;
     }
 }
 

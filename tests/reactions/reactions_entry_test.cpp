@@ -190,7 +190,7 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
         r.run.model = prepared(2, {2});
         WorkingModel& m = r.run.model;
         m.FullRecheck = false;
-        m.CaseLetter = 'F';
+        m.CaseLetter = OneSidedCase::F;
         answered_in_case_e(m);
         const Entered entered = enter(r.run);
         EXPECT_EQ(r.lines_read(), 0) << "no dialogue for a system without E, K, F, N";
@@ -211,7 +211,7 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
     WorkingModel& m = r.run.model;
     answered_in_case_e(m);
     m.FullRecheck = false;
-    m.CaseLetter = 'F';
+    m.CaseLetter = OneSidedCase::F;
     const Entered entered = enter(r.run);
     EXPECT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "FENKNK");
@@ -254,7 +254,7 @@ Script correct_pass(const WorkingModel& m, char case_letter, bool full) {
 TEST(EnterReactions, CorrectAnswersInBothCasesPassTheChecks) {
     WorkingModel m = prepared(1, {4, 1, 2, 3, 5, 6, 7});
     for (const auto& [case_letter, full] : {std::pair{'E', true}, std::pair{'F', false}}) {
-        m.CaseLetter = case_letter;
+        m.CaseLetter = case_letter == 'E' ? OneSidedCase::E : OneSidedCase::F;
         m.FullRecheck = full;
         const Script sc = correct_pass(m, case_letter, full);
         test::ReactionsRun r(sc.lines);
@@ -325,7 +325,7 @@ TEST(EnterReactions, RecentColumnSkipsPictureOneAndKeepsEachPageApart) {
     ASSERT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_EQ(asked_points(r), "FEKNFE");
     EXPECT_TRUE(entered.StepOk);
-    EXPECT_EQ(m.SchemeLayout, '-');
+    EXPECT_EQ(m.SchemeLayout, SchemeMode::Reactions);
     EXPECT_EQ(m.PointPicture.at(2, 2), 2);
     EXPECT_EQ(m.PointColour.at(3, 4), kAnsweredColour) << "picture 1 is an answer too";
 

@@ -48,7 +48,7 @@ struct Results {
         r.run.model.StudentMatrix = triangular_system();
         r.run.model.CoefficientOk.fill(true);
         r.run.model.PrintResults = print;
-        r.run.model.CaseLetter = 'E';
+        r.run.model.CaseLetter = OneSidedCase::E;
         r.run.model.Solution.fill(99);
     }
     // -1 when the step returned, else the status the run ended with.

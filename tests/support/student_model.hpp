@@ -23,7 +23,7 @@ inline std::string put_answers(WorkingModel& m, const StudentVariant& v, const s
     build_systems(m);
     m.ChosenCount = static_cast<int>(chosen.size());
     for (int q = 1; q <= m.ChosenCount; ++q) m.ChosenSystem.at(q) = chosen.at(static_cast<std::size_t>(q - 1));
-    m.CaseLetter = 'E';
+    m.CaseLetter = OneSidedCase::E;
     if (case_letter == 'F') move_one_sided_reaction(m);
     std::string problems;
     const Diagram d = student_diagram(v, case_letter, st);
