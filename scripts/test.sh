@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+# The layers first: an include that goes up a layer or across front ends fails here, with
+# its file and line, before anything is built.
+python3 scripts/check_layers.py
 
 # No debug information in the first build: it would cost half again the compile time on
 # CI's two cores, and the sanitizer build below carries it.
