@@ -1,100 +1,82 @@
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
+#include <string>
 
 #include "group/group_file.hpp"
-#include "platform/utf8.hpp"
+#include "platform/whole_file.hpp"
 #include "teacher/group_commands.hpp"
+#include "teacher/group_names.hpp"
+#include "teacher/shown_text.hpp"
 
 namespace q4 {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: q4-teacher groupfile --key1 A --key2 B --out FILE GROUP...\n"
-    "  A, B   the two integers of the completion code, -32768..32767\n"
-    "  GROUP  1 to 30 group names, each at most 10 bytes of UTF-8\n";
-
+// The usage itself follows from the dispatcher, after every status 2.
 int refuse(std::ostream& err, const std::string& why) {
     err << "q4-teacher groupfile: " << why << "; nothing written\n";
     return 2;
+}
+
+struct Request {
+    std::optional<std::string> key_text[2];
+    std::optional<std::string> file;
+    std::vector<std::string> names;
+};
+
+// The options and names, or the reason they are wrong.
+std::optional<std::string> read_request(const std::vector<std::string>& args, Request& r) {
+    bool options_end = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!options_end && (a == "--key1" || a == "--key2" || a == "--out")) {
+            if (i + 1 >= args.size()) return a + " needs a value";
+            std::optional<std::string>& slot = a == "--out" ? r.file : r.key_text[a == "--key1" ? 0 : 1];
+            // Which of two values was meant cannot be told.
+            if (slot) return a + " is given twice";
+            slot = args[++i];
+        } else if (!options_end && a == "--") {
+            options_end = true;
+        } else if (!options_end && a.starts_with("--")) {
+            return "unknown option " + a;
+        } else {
+            r.names.push_back(a);
+        }
+    }
+    if (!r.key_text[0] || !r.key_text[1] || !r.file || r.file->empty())
+        return std::string("--key1, --key2 and --out are all needed");
+    return std::nullopt;
 }
 
 }  // namespace
 
 int groupfile_command(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err) {
-    std::optional<std::string> key_text[2];
-    std::string file;
-    std::vector<std::string> names;
-    bool options_end = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!options_end && (a == "--key1" || a == "--key2" || a == "--out")) {
-            if (i + 1 >= args.size()) return refuse(err, a + " needs a value\n" + kUsage);
-            const std::string& v = args[++i];
-            if (a == "--out")
-                file = v;
-            else
-                key_text[a == "--key1" ? 0 : 1] = v;
-        } else if (!options_end && a == "--") {
-            options_end = true;
-        } else if (!options_end && a.starts_with("--")) {
-            return refuse(err, "unknown option " + a + "\n" + kUsage);
-        } else {
-            names.push_back(a);
-        }
-    }
-    if (!key_text[0] || !key_text[1] || file.empty())
-        return refuse(err, std::string("--key1, --key2 and --out are all needed\n") + kUsage);
-
+    Request r;
+    if (const auto wrong = read_request(args, r)) return refuse(err, *wrong);
     int keys[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
-        const auto v = convert_group_number(*key_text[k]);
+        const auto v = convert_group_number(*r.key_text[k]);
         if (!v)
-            return refuse(err, "key" + std::to_string(k + 1) + " \"" + *key_text[k] +
-                                   "\" is not an integer in -32768..32767");
+            return refuse(err, "key" + std::to_string(k + 1) + " " + shown_text(*r.key_text[k]) +
+                                   " is not an integer in -32768..32767");
         keys[k] = *v;
     }
-    if (names.empty()) return refuse(err, "no group given (1 to 30 are needed)");
-    if (names.size() > static_cast<std::size_t>(kMaxGroups))
-        return refuse(err, std::to_string(names.size()) + " groups given, at most 30 fit");
-    for (const std::string& n : names) {
-        if (n.empty()) return refuse(err, "an empty group name");
-        if (!utf8_valid(n)) return refuse(err, "the group name \"" + n + "\" is not UTF-8");
-        if (n.size() > static_cast<std::size_t>(kGroupTextBytes))
-            return refuse(err, "the group name \"" + n + "\" has " + std::to_string(n.size()) +
-                                   " bytes, at most 10 fit (a Cyrillic letter takes 2)");
-        for (char c : n)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                return refuse(err, "the group name \"" + n + "\" holds a control character");
-    }
+    if (r.names.empty()) return refuse(err, "no group given (1 to 30 are needed)");
+    if (r.names.size() > static_cast<std::size_t>(kMaxGroups))
+        return refuse(err, std::to_string(r.names.size()) + " groups given, at most 30 fit");
+    for (const std::string& n : r.names)
+        if (const auto fault = group_name_fault(n)) return refuse(err, *fault);
+    if (const auto clash = group_names_clash(r.names)) return refuse(err, *clash);
 
-    // Written beside the target and renamed over it, so a failed write leaves no half file.
-    const std::filesystem::path target(file);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        const std::string bytes = encode_group_file(keys[0], keys[1], names);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            err << "q4-teacher groupfile: cannot write " << file << "\n";
-            return 1;
-        }
+    WholeFile file(*r.file);
+    file.write(encode_group_file(keys[0], keys[1], r.names));
+    if (!file.commit()) {
+        const FileFault::Kind kind = file.fault().kind;
+        err << "q4-teacher groupfile: " << file.fault().reason
+            << (kind == FileFault::Kind::Unsynced ? "\n" : "; nothing written\n");
+        return kind == FileFault::Kind::Refused ? 2 : 1;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        err << "q4-teacher groupfile: cannot write " << file << "\n";
-        return 1;
-    }
-    out << "wrote " << file << ": " << names.size() << " groups, keys " << keys[0] << " "
+    out << "wrote " << *r.file << ": " << r.names.size() << " groups, keys " << keys[0] << " "
         << keys[1] << "\n";
     return 0;
 }

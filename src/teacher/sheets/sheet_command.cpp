@@ -1,5 +1,6 @@
 #include "teacher/sheets/sheet_command.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "data/variant_book.hpp"
 #include "teacher/sheets/sheet_fonts.hpp"
 #include "teacher/sheets/sheet_output.hpp"
+#include "teacher/shown_text.hpp"
 
 namespace q4 {
 
@@ -41,30 +43,36 @@ struct Request {
 
 int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
     Request r;
+    std::vector<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool valued = a == "--variant" || a == "--out" || a == "--dpi";
+        const bool flag = a == "--all" || a == "--answers";
         if (valued && i + 1 >= args.size()) return refuse(err, a + " needs a value");
+        // Which of two values was meant cannot be told.
+        if ((valued || flag) && std::find(seen.begin(), seen.end(), a) != seen.end())
+            return refuse(err, a + " is given twice");
+        seen.push_back(a);
         if (a == "--variant") {
             r.variant = whole_number(args[++i], 1, kVariantCount);
-            if (!r.variant) return refuse(err, "the variant must be a number from 1 to 30, not \"" + args[i] + "\"");
+            if (!r.variant) return refuse(err, "the variant must be a number from 1 to 30, not " + shown_text(args[i]));
         } else if (a == "--out") {
             r.out = args[++i];
         } else if (a == "--dpi") {
             r.dpi = whole_number(args[++i], kMinDpi, kMaxDpi);
-            if (!r.dpi) return refuse(err, "--dpi must be a whole number from 30 to 600, not \"" + args[i] + "\"");
+            if (!r.dpi) return refuse(err, "--dpi must be a whole number from 30 to 600, not " + shown_text(args[i]));
         } else if (a == "--all") {
             r.all = true;
         } else if (a == "--answers") {
             r.answers = true;
         } else {
-            return refuse(err, "unknown argument \"" + a + "\"");
+            return refuse(err, "unknown argument " + shown_text(a));
         }
     }
     if (r.all == r.variant.has_value()) return refuse(err, "give either --variant N or --all");
     if (r.out.empty()) return refuse(err, "--out FILE is needed");
     const std::optional<SheetFormat> format = sheet_format_of(r.out);
-    if (!format) return refuse(err, "the file \"" + r.out + "\" must end in .pdf, .svg or .png");
+    if (!format) return refuse(err, "the file " + shown_text(r.out) + " must end in .pdf, .svg or .png");
     if (*format != SheetFormat::Pdf && (r.all || r.answers))
         return refuse(err, std::string(r.all ? "--all" : "--answers") +
                                " makes several pages, which only a .pdf file holds");
@@ -84,7 +92,7 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
     }
     const WriteOutcome w = write_book_pages(r.out, *format, pages, *font.fonts, r.dpi.value_or(kDefaultDpi));
     if (!w.ok) {
-        err << "q4-teacher sheet: " << w.fault << "; nothing written\n";
+        err << "q4-teacher sheet: " << w.fault << (w.in_place ? "\n" : "; nothing written\n");
         return w.bad_target ? 2 : 1;
     }
     out << "wrote " << r.out << ": " << pages.size() << (pages.size() == 1 ? " page\n" : " pages\n");

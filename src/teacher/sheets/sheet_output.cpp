@@ -2,16 +2,13 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
+
+#include "platform/whole_file.hpp"
 
 namespace q4 {
 
@@ -28,65 +25,12 @@ struct ContextDeleter {
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-// The temporary file beside the target, removed again unless it was renamed into place.
-class TempFile {
-public:
-    explicit TempFile(const std::filesystem::path& target) {
-        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
-            fault_ = "cannot write in the folder " + folder.string() + ": " + std::strerror(errno);
-            return;
-        }
-        path_ = pattern;
-        file_ = ::fdopen(fd, "wb");
-        if (!file_) {
-            ::close(fd);
-            fault_ = std::strerror(errno);
-        }
-    }
-    ~TempFile() {
-        if (file_) std::fclose(file_);
-        if (!path_.empty()) std::remove(path_.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    bool open() const { return file_ != nullptr; }
-    const std::string& fault() const { return fault_; }
-    std::FILE* file() { return file_; }
-
-    // Closes the file, gives it the permissions a new file would get, and renames it over
-    // the target.
-    bool commit(const std::filesystem::path& target, std::string& fault) {
-        const bool written = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (!written || !closed) {
-            fault = std::string("cannot write the file: ") + std::strerror(errno);
-            return false;
-        }
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(path_.c_str(), 0666 & ~mask);
-        if (std::rename(path_.c_str(), target.c_str()) != 0) {
-            fault = "cannot put the file in place: " + std::string(std::strerror(errno));
-            return false;
-        }
-        path_.clear();
-        return true;
-    }
-
-private:
-    std::string path_;
-    std::FILE* file_ = nullptr;
-    std::string fault_;
-};
-
+// cairo's write callback: the first failed write is kept by the file, and cairo stops
+// at the error it is given.
 cairo_status_t write_to(void* closure, const unsigned char* data, unsigned int length) {
-    std::FILE* f = static_cast<std::FILE*>(closure);
-    return std::fwrite(data, 1, length, f) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    WholeFile* f = static_cast<WholeFile*>(closure);
+    return f->write({reinterpret_cast<const char*>(data), length}) ? CAIRO_STATUS_SUCCESS
+                                                                     : CAIRO_STATUS_WRITE_ERROR;
 }
 
 void draw_pages(cairo_t* cr, double units_per_mm, const std::vector<BookPage>& pages, const SheetFonts& fonts,
@@ -127,17 +71,10 @@ PixelSize png_page_size(int dpi) {
 WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const std::vector<BookPage>& pages,
                               const SheetFonts& fonts, int dpi, SheetRecord* record) {
     WriteOutcome out;
-    const std::filesystem::path target(path);
-    std::error_code ec;
-    if (std::filesystem::is_directory(target, ec)) {
-        out.bad_target = true;
-        out.fault = path + " is a folder";
-        return out;
-    }
-    TempFile temp(target);
-    if (!temp.open()) {
-        out.bad_target = true;
-        out.fault = temp.fault();
+    WholeFile file(path);
+    if (file.fault().kind != FileFault::Kind::None) {
+        out.bad_target = file.fault().kind == FileFault::Kind::Refused;
+        out.fault = file.fault().reason;
         return out;
     }
     const double w_pt = kPageWidthMm * kPointsPerMm, h_pt = kPageHeightMm * kPointsPerMm;
@@ -148,11 +85,11 @@ WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const
         Context cr(cairo_create(s.get()));
         draw_pages(cr.get(), dpi / 25.4, {pages.front()}, fonts, record, true);
         status = cairo_status(cr.get());
-        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(s.get(), write_to, temp.file());
+        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(s.get(), write_to, &file);
     } else {
         Surface s(format == SheetFormat::Pdf
-                      ? cairo_pdf_surface_create_for_stream(write_to, temp.file(), w_pt, h_pt)
-                      : cairo_svg_surface_create_for_stream(write_to, temp.file(), w_pt, h_pt));
+                      ? cairo_pdf_surface_create_for_stream(write_to, &file, w_pt, h_pt)
+                      : cairo_svg_surface_create_for_stream(write_to, &file, w_pt, h_pt));
         if (format == SheetFormat::Pdf) {
             const std::string title = pages.size() == 1 ? "Задание Q-4, вариант " + std::to_string(pages.front().variant)
                                                         : std::string("Задание Q-4, варианты");
@@ -167,11 +104,18 @@ WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const
         cairo_surface_finish(s.get());
         if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.get());
     }
-    if (status != CAIRO_STATUS_SUCCESS) {
+    // A failed write is told with the file's reason; cairo only knows that its stream
+    // failed. Pages that failed to draw are not put in place either.
+    if (file.fault().kind == FileFault::Kind::None && status != CAIRO_STATUS_SUCCESS) {
         out.fault = "cannot draw the pages: " + status_text(status);
         return out;
     }
-    if (!temp.commit(target, out.fault)) return out;
+    if (!file.commit()) {
+        out.bad_target = file.fault().kind == FileFault::Kind::Refused;
+        out.in_place = file.fault().kind == FileFault::Kind::Unsynced;
+        out.fault = file.fault().reason;
+        return out;
+    }
     out.ok = true;
     return out;
 }

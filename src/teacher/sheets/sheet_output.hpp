@@ -1,8 +1,8 @@
 #pragma once
 // Writing pages of the variant book to a file: PDF (any number of A4 pages), SVG or PNG
-// (one page). The pages go to a temporary file in the target's folder, which is renamed
-// over the target only when everything was written: a failure leaves no file, whole or
-// half, behind.
+// (one page), whole or not at all (platform/whole_file.hpp): a failure, a full disk
+// included, leaves no file, whole or half, behind, and an earlier file of the name as it
+// was.
 
 #include <optional>
 #include <string>
@@ -26,7 +26,10 @@ PixelSize png_page_size(int dpi);
 
 struct WriteOutcome {
     bool ok = false;
-    bool bad_target = false;  // the folder cannot be written or the name is a folder
+    // The target was refused before anything was written: its folder cannot be written,
+    // or it names a folder, a device, a FIFO or a socket.
+    bool bad_target = false;
+    bool in_place = false;    // written whole, but the folder could not be synced after it
     std::string fault;        // why, when not ok
 };
 

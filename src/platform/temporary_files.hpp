@@ -1,0 +1,20 @@
+#pragma once
+// The temporary files of the process that an ending signal must not leave behind: while
+// one is watched, SIGINT, SIGTERM and SIGHUP remove every watched file, and then reach
+// whatever handled them before (by default they end the process). A signal the process
+// ignores stays ignored. Used by WholeFile (whole_file.hpp).
+
+#include <string_view>
+
+namespace q4 {
+
+// Watches the file `name` (at most NAME_MAX bytes, no '/') in the open folder
+// `folder_fd`, which stays open until forget_temporary. Returns the watch, or -1 when the
+// fixed table of watches is full (the file is then not removed on a signal).
+int watch_temporary(int folder_fd, std::string_view name);
+
+// Ends a watch of watch_temporary; -1 is ignored. Once nothing is watched the earlier
+// handlers are back.
+void forget_temporary(int watch);
+
+}  // namespace q4
