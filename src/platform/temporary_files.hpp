@@ -4,9 +4,25 @@
 // whatever handled them before (by default they end the process). A signal the process
 // ignores stays ignored. Used by WholeFile (whole_file.hpp).
 
+#include <signal.h>
+
 #include <string_view>
 
 namespace q4 {
+
+// Holds SIGINT, SIGTERM and SIGHUP back from the calling thread while it lives: a
+// temporary file created and watched under it is never left by a signal that came
+// between the two (the signal then arrives when the hold ends, and finds it watched).
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
 
 // Watches the file `name` (at most NAME_MAX bytes, no '/') in the open folder
 // `folder_fd`, which stays open until forget_temporary. Returns the watch, or -1 when the

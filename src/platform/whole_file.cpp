@@ -123,20 +123,24 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
     const long limit = ::fpathconf(folder_fd_, _PC_NAME_MAX);
     const std::size_t name_max = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
     std::mt19937_64 random(std::random_device{}());
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temp_name_ = temp_name(name_, name_max, random);
-        fd_ = ::openat(folder_fd_, temp_name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ >= 0 || errno != EEXIST) break;
+    int e = 0;
+    {
+        const EndingSignalsHeld held;
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            temp_name_ = temp_name(name_, name_max, random);
+            fd_ = ::openat(folder_fd_, temp_name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0 || errno != EEXIST) break;
+        }
+        e = errno;
+        if (fd_ >= 0) slot_ = watch_temporary(folder_fd_, temp_name_);
     }
     if (fd_ < 0) {
-        const int e = errno;
         temp_name_.clear();
         const bool folder_fault = e == EACCES || e == EPERM || e == EROFS || e == EEXIST;
         fail(folder_fault ? FileFault::Kind::Refused : FileFault::Kind::Failed,
              "cannot write in the folder " + shown(folder) + ": " + error_text(e));
         return;
     }
-    slot_ = watch_temporary(folder_fd_, temp_name_);
     if (S_ISREG(st.st_mode)) kept_mode_ = static_cast<int>(st.st_mode & 07777);
 }
 

@@ -26,7 +26,8 @@ constexpr std::array kTexts{
                 "  --key1 A       the first key of the completion codes, -32768..32767\n"
                 "  --key2 B       the second key of the completion codes, -32768..32767\n"
                 "  --out q-4.dat  the file to write, whole or not at all (q4 reads it as q-4.dat)\n"
-                "  GROUP...       1 to 30 group names, each at most 10 bytes of UTF-8\n"
+                "  GROUP...       1 to 30 different group names, each at most 10 bytes of UTF-8\n"
+                "                 in characters that q4 can show\n"
                 "  --             ends the options: the names after it may begin with --\n"},
     CommandText{"codes", "the completion code of every group and variant of a group file",
                 "  q-4.dat        a group file (made by groupfile, or for the DOS program)\n"},

@@ -90,6 +90,50 @@ TEST(TeacherGroupFile, RefusesBadInputAndWritesNothing) {
     EXPECT_EQ(load_group_file(file).names[0], "--A");
 }
 
+// Every name as q4 shows it in a cell of ten columns with its own font: what it cannot
+// draw, or draws as nothing, and two names the student could not tell apart are refused,
+// the reason naming the character; the message shows no character raw.
+TEST(TeacherGroupFile, NamesQ4CannotShowOrTellApartAreRefused) {
+    TempDir dir;
+    const std::string file = (dir / "q-4.dat").string();
+    struct Case {
+        std::vector<std::string> names;
+        const char* said;
+    };
+    const Case refused[] = {
+        {{"ТМ-11", "МТ-21", "ТМ-11"}, "\"ТМ-11\" is given twice (groups 1 and 3)"},
+        {{"   "}, "only blanks"},
+        {{"A\u202EB"}, "\"A<U+202E>B\" holds a bidirectional control (U+202E)"},
+        {{"\u2066AB"}, "a bidirectional control (U+2066)"},
+        {{"\u0301A"}, "a combining mark (U+0301)"},
+        {{"Е\u0308"}, "a combining mark (U+0308)"},
+        {{"中文"}, "a wide character (U+4E2D)"},
+        {{"ＡＢ"}, "a wide character (U+FF21)"},
+        {{"A\tB"}, "a control character (U+0009)"},
+        {{"A\x1b[2J"}, "\"A<U+001B>[2J\" holds a control character (U+001B)"},
+        {{"A\u0085"}, "a control character (U+0085)"},
+        {{"Ä1"}, "the character U+00C4, which q4's screen font cannot draw"},
+        {{"A\u200BB"}, "the character U+200B, which q4's screen font cannot draw"},
+        {{"\xFF\xFE" "A"}, "\"<xFF><xFE>A\" is not UTF-8"},
+    };
+    for (const Case& c : refused) {
+        std::vector<std::string> args = {"--key1", "1", "--key2", "2", "--out", file};
+        args.insert(args.end(), c.names.begin(), c.names.end());
+        const Result r = groupfile(args);
+        EXPECT_EQ(r.status, 2) << c.said;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("; nothing written\n"), std::string::npos) << r.err;
+        for (const char* raw : {"\x1b", "\t", "\u202E", "\u2066", "\xFF"})
+            EXPECT_EQ(r.err.find(raw), std::string::npos) << c.said;
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.said;
+    }
+    // What q4's font draws is accepted, blanks inside a name too.
+    const Result r = groupfile({"--key1", "1", "--key2", "2", "--out", file, "ТМ 11", "«А»", "№5", "Σ-1",
+                                "ёЁ", " A"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(load_group_file(file).names[1], "«А»");
+}
+
 TEST(TeacherCodes, ARowPerGroupAColumnPerVariant) {
     TempDir dir;
     const std::string file = (dir / "q-4.dat").string();

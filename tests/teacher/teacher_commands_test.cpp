@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/commands.hpp"
 #include "teacher/variants_json.hpp"
@@ -88,6 +90,43 @@ TEST(TeacherCommands, Dispatch) {
         EXPECT_TRUE(r.out.empty());
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
     }
+}
+
+// An option given twice leaves open which value was meant; a wrong command line gets the
+// usage once; "codes" has no options, so --version there is no file name.
+TEST(TeacherCommands, RepeatedOptionsAreRefused) {
+    testing::TempDir dir;
+    const std::string dat = (dir / "q-4.dat").string(), pdf = (dir / "a.pdf").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {{"groupfile", "--key1", "1", "--key1", "3", "--key2", "2", "--out", dat, "A"}, "--key1 is given twice"},
+        {{"groupfile", "--key1", "1", "--key2", "2", "--key2", "2", "--out", dat, "A"}, "--key2 is given twice"},
+        {{"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "--out", dat, "A"}, "--out is given twice"},
+        {{"sheet", "--variant", "1", "--variant", "2", "--out", pdf}, "--variant is given twice"},
+        {{"sheet", "--variant", "1", "--out", pdf, "--out", pdf}, "--out is given twice"},
+        {{"sheet", "--variant", "1", "--out", pdf, "--answers", "--answers"}, "--answers is given twice"},
+        {{"sheet", "--all", "--all", "--out", pdf}, "--all is given twice"},
+        {{"sheet", "--variant", "1", "--out", (dir / "a.png").string(), "--dpi", "40", "--dpi", "50"},
+         "--dpi is given twice"},
+        {{"codes", "--version"}, "q4-teacher codes: unknown option \"--version\"\n"},
+        {{"codes", dat, dat}, "one group file is needed"},
+        {{"groupfile", "--key1", "1"}, "--key1, --key2 and --out are all needed"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.said;
+        EXPECT_EQ(r.out, "") << c.said;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(count_of(r.err, "usage"), 1u) << r.err;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+    // After "--" a file name may begin with a dash.
+    const Result dashed = run({"codes", "--", "-q"});
+    EXPECT_EQ(dashed.status, 1);
+    EXPECT_NE(dashed.err.find("\"-q\": not a usable group file: cannot be opened"), std::string::npos) << dashed.err;
 }
 
 }  // namespace
