@@ -14,6 +14,7 @@
 
 #include "data/book_view.hpp"
 #include "data/variant_book.hpp"
+#include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/commands.hpp"
@@ -24,16 +25,7 @@ namespace {
 
 using testing::TempDir;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result teacher(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run_teacher(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = testing::TeacherRun;
 
 struct Shell {
     int status;
@@ -96,10 +88,10 @@ TEST(SheetFiles, EveryVariantInEveryFormat) {
     for (int v = 1; v <= kVariantCount; ++v) {
         const std::string n = std::to_string(v);
         for (const std::string ext : {".pdf", ".svg"}) {
-            const Result r = teacher({"sheet", "--variant", n, "--out", (dir / ("v" + n + ext)).string()});
+            const Result r = testing::teacher_run({"sheet", "--variant", n, "--out", (dir / ("v" + n + ext)).string()});
             ASSERT_EQ(r.status, 0) << r.err;
         }
-        const Result r = teacher({"sheet", "--variant", n, "--out", (dir / ("v" + n + ".png")).string(), "--dpi", "40"});
+        const Result r = testing::teacher_run({"sheet", "--variant", n, "--out", (dir / ("v" + n + ".png")).string(), "--dpi", "40"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "wrote " + (dir / ("v" + n + ".png")).string() + ": 1 page\n");
     }
@@ -130,9 +122,9 @@ TEST(SheetFiles, EveryVariantInEveryFormat) {
 
 TEST(SheetFiles, ThePngSizeIsTheRequestedOne) {
     TempDir dir;
-    ASSERT_EQ(teacher({"sheet", "--variant", "3", "--out", (dir / "a.png").string()}).status, 0);
+    ASSERT_EQ(testing::teacher_run({"sheet", "--variant", "3", "--out", (dir / "a.png").string()}).status, 0);
     EXPECT_EQ(png_size(dir / "a.png"), std::make_pair(1240, 1754));  // A4 at 150 dpi
-    ASSERT_EQ(teacher({"sheet", "--variant", "3", "--out", (dir / "b.PNG").string(), "--dpi", "300"}).status, 0);
+    ASSERT_EQ(testing::teacher_run({"sheet", "--variant", "3", "--out", (dir / "b.PNG").string(), "--dpi", "300"}).status, 0);
     EXPECT_EQ(png_size(dir / "b.PNG"), std::make_pair(2480, 3508));
 }
 
@@ -141,8 +133,8 @@ TEST(SheetFiles, ThePngSizeIsTheRequestedOne) {
 // q4-teacher answers prints.
 TEST(SheetFiles, TheBookAndItsAnswers) {
     TempDir dir;
-    ASSERT_EQ(teacher({"sheet", "--all", "--out", (dir / "book.pdf").string()}).status, 0);
-    const Result with = teacher({"sheet", "--all", "--answers", "--out", (dir / "key.pdf").string()});
+    ASSERT_EQ(testing::teacher_run({"sheet", "--all", "--out", (dir / "book.pdf").string()}).status, 0);
+    const Result with = testing::teacher_run({"sheet", "--all", "--answers", "--out", (dir / "key.pdf").string()});
     ASSERT_EQ(with.status, 0) << with.err;
     EXPECT_EQ(with.out, "wrote " + (dir / "key.pdf").string() + ": 60 pages\n");
     EXPECT_EQ(pdf_pages(dir / "book.pdf"), 30);
@@ -208,7 +200,7 @@ TEST(SheetFiles, BadRequestsWriteNothing) {
     for (const Case& c : cases) {
         std::vector<std::string> args{"sheet"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const Result r = teacher(args);
+        const Result r = testing::teacher_run(args);
         std::string line;
         for (const std::string& a : c.args) line += a + " ";
         EXPECT_EQ(r.status, 2) << line;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/commands.hpp"
@@ -13,16 +14,7 @@
 namespace q4 {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run_teacher(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = testing::TeacherRun;
 
 std::size_t count_of(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -65,13 +57,13 @@ TEST(TeacherAnswers, VariantOneAndTheWholeBook) {
 }
 
 TEST(TeacherCommands, Dispatch) {
-    const Result json = run({"variants", "--json"});
+    const Result json = testing::teacher_run({"variants", "--json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, variants_json());
-    const Result answers = run({"answers", "--variant", "7"});
+    const Result answers = testing::teacher_run({"answers", "--variant", "7"});
     EXPECT_EQ(answers.status, 0);
     EXPECT_EQ(answers.out, answers_table(7));
-    EXPECT_EQ(run({"answers"}).out, answers_table());
+    EXPECT_EQ(testing::teacher_run({"answers"}).out, answers_table());
 
     const std::vector<std::vector<std::string>> bad = {
         {},
@@ -85,7 +77,7 @@ TEST(TeacherCommands, Dispatch) {
         {"answers", "--variant", "7", "8"},
     };
     for (const auto& args : bad) {
-        const Result r = run(args);
+        const Result r = testing::teacher_run(args);
         EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args[0]);
         EXPECT_TRUE(r.out.empty());
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
@@ -116,7 +108,7 @@ TEST(TeacherCommands, RepeatedOptionsAreRefused) {
         {{"groupfile", "--key1", "1"}, "--key1, --key2 and --out are all needed"},
     };
     for (const Case& c : cases) {
-        const Result r = run(c.args);
+        const Result r = testing::teacher_run(c.args);
         EXPECT_EQ(r.status, 2) << c.said;
         EXPECT_EQ(r.out, "") << c.said;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
@@ -124,7 +116,7 @@ TEST(TeacherCommands, RepeatedOptionsAreRefused) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
     // After "--" a file name may begin with a dash.
-    const Result dashed = run({"codes", "--", "-q"});
+    const Result dashed = testing::teacher_run({"codes", "--", "-q"});
     EXPECT_EQ(dashed.status, 1);
     EXPECT_NE(dashed.err.find("\"-q\": not a usable group file: cannot be opened"), std::string::npos) << dashed.err;
 }

@@ -22,6 +22,7 @@
 
 #include "group/group_file.hpp"
 #include "support/run_binary.hpp"
+#include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
 #include "teacher/commands.hpp"
 
@@ -33,16 +34,7 @@ using testing::read_file;
 using testing::run_shell;
 using testing::TempDir;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result teacher(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run_teacher(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = testing::TeacherRun;
 
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
@@ -101,8 +93,8 @@ TEST(TeacherFiles, ADeviceOrAFifoIsNoFileToReplace) {
     for (const std::string& t : targets) {
         const std::string path = (dir / t).string();
         const mode_t before = kind_of(path);
-        const Result g = teacher({"groupfile", "--key1", "1", "--key2", "2", "--out", path, "A"});
-        const Result s = teacher({"sheet", "--variant", "1", "--out", path});
+        const Result g = testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", path, "A"});
+        const Result s = testing::teacher_run({"sheet", "--variant", "1", "--out", path});
         for (const Result* r : {&g, &s}) {
             EXPECT_EQ(r->status, 2) << t;
             EXPECT_NE(r->err.find(path + " is a " + (t == "pipe.pdf" ? "FIFO (named pipe)" : "character device") +
@@ -125,9 +117,9 @@ TEST(TeacherFiles, ALinkLeadsToTheFileThatIsReplaced) {
     testing::write_file(dir / "kept/book.pdf", "old");
     fs::create_symlink("kept/q-4.dat", dir / "q-4.dat");
     fs::create_symlink(dir / "kept/book.pdf", dir / "book.pdf");
-    const Result g = teacher({"groupfile", "--key1", "5", "--key2", "6", "--out", (dir / "q-4.dat").string(), "A"});
+    const Result g = testing::teacher_run({"groupfile", "--key1", "5", "--key2", "6", "--out", (dir / "q-4.dat").string(), "A"});
     ASSERT_EQ(g.status, 0) << g.err;
-    const Result s = teacher({"sheet", "--variant", "2", "--out", (dir / "book.pdf").string()});
+    const Result s = testing::teacher_run({"sheet", "--variant", "2", "--out", (dir / "book.pdf").string()});
     ASSERT_EQ(s.status, 0) << s.err;
     EXPECT_TRUE(fs::is_symlink(dir / "q-4.dat"));
     EXPECT_TRUE(fs::is_symlink(dir / "book.pdf"));
@@ -178,9 +170,9 @@ TEST(TeacherFiles, ANameAtTheLengthLimitIsWritten) {
     TempDir dir;
     const std::string pdf = (dir / (std::string(251, 'b') + ".pdf")).string();
     const std::string dat = (dir / std::string(255, 'q')).string();
-    const Result s = teacher({"sheet", "--variant", "4", "--out", pdf});
+    const Result s = testing::teacher_run({"sheet", "--variant", "4", "--out", pdf});
     EXPECT_EQ(s.status, 0) << s.err;
-    const Result g = teacher({"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "A"});
+    const Result g = testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "A"});
     EXPECT_EQ(g.status, 0) << g.err;
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{std::string(251, 'b') + ".pdf", std::string(255, 'q')}));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "group/group_file.hpp"
+#include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
 #include "teacher/command_help.hpp"
 #include "teacher/command_table.hpp"
@@ -14,16 +15,7 @@
 namespace q4 {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run_teacher(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Result = testing::TeacherRun;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -41,11 +33,11 @@ bool explains_itself(const std::string& line) {
 }
 
 TEST(TeacherHelp, TheProgramsHelpNamesEveryCommandOnItsOwnLine) {
-    const Result r = run({"--help"});
+    const Result r = testing::teacher_run({"--help"});
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.rfind("usage:\n  q4-teacher ", 0), 0u) << r.out;
-    EXPECT_EQ(run({"-h"}).out, r.out);
+    EXPECT_EQ(testing::teacher_run({"-h"}).out, r.out);
     const std::vector<std::string> lines = lines_of(r.out);
     for (const TeacherCommand& c : teacher_commands()) {
         const std::string usage = "  q4-teacher " + std::string(c.name) + " " + std::string(c.usage);
@@ -59,7 +51,7 @@ TEST(TeacherHelp, TheProgramsHelpNamesEveryCommandOnItsOwnLine) {
     }
     EXPECT_NE(r.out.find("\n  -h, --help     "), std::string::npos);
     EXPECT_NE(r.out.find("\n  --version      "), std::string::npos);
-    const Result v = run({"--version"});
+    const Result v = testing::teacher_run({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, std::string("q4-teacher ") + Q4_VERSION + "\n");
 }
@@ -69,7 +61,7 @@ TEST(TeacherHelp, EachCommandsHelpGivesItsUsageAndAnArgumentALine) {
         const std::string name(c.name);
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{name, "--help"}, {name, "-h"}, {name, "--variant", "3", "--help"}}) {
-            const Result r = run(args);
+            const Result r = testing::teacher_run(args);
             EXPECT_EQ(r.status, 0) << name;
             EXPECT_EQ(r.err, "") << name;
             EXPECT_EQ(r.out, command_help(name)) << name;
@@ -96,7 +88,7 @@ TEST(TeacherHelp, AWrongCommandLineGetsTheUsageOnStandardError) {
         {"answers", "--frobnicate"}, {"codes"}, {"groupfile", "--key1"},
     };
     for (const auto& args : bad) {
-        const Result r = run(args);
+        const Result r = testing::teacher_run(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
         EXPECT_NE(r.err.find("usage:\n  q4-teacher "), std::string::npos) << r.err;
@@ -106,7 +98,7 @@ TEST(TeacherHelp, AWrongCommandLineGetsTheUsageOnStandardError) {
 TEST(TeacherHelp, AfterTheEndOfTheOptionsHelpIsAGroupName) {
     testing::TempDir dir;
     const std::string file = (dir / "q-4.dat").string();
-    const Result r = run({"groupfile", "--key1", "1", "--key2", "2", "--out", file, "--", "--help", "-h"});
+    const Result r = testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", file, "--", "--help", "-h"});
     ASSERT_EQ(r.status, 0) << r.err;
     const GroupFileContent g = load_group_file(file);
     ASSERT_TRUE(g.found) << g.fault;
