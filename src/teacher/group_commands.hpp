@@ -8,12 +8,16 @@
 namespace q4 {
 
 // groupfile --key1 A --key2 B --out FILE GROUP...
-// Refuses, with a message on err and nothing written, more than 30 groups (or none), a
-// name over 10 bytes or not UTF-8, and a key that is not a 16-bit signed integer.
+// Refuses with status 2, a message on err and nothing written: an option given twice,
+// more than 30 groups (or none), a name that group_name_fault refuses or that is given
+// twice, a key that is not a 16-bit signed integer, and a FILE that WholeFile refuses (a
+// folder, a device, a FIFO). A failed write is status 1; the file is written whole or
+// not at all (platform/whole_file.hpp).
 int groupfile_command(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err);
 
-// codes FILE: a row per group, a column per variant.
+// codes [--] FILE: a row per group, a column per variant. A FILE that is no regular file
+// (a FIFO is not waited for) or no usable group file is status 1; options are status 2.
 int codes_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace q4

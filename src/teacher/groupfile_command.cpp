@@ -69,8 +69,7 @@ int groupfile_command(const std::vector<std::string>& args, std::ostream& out,
     if (const auto clash = group_names_clash(r.names)) return refuse(err, *clash);
 
     WholeFile file(*r.file);
-    file.write(encode_group_file(keys[0], keys[1], r.names));
-    if (!file.commit()) {
+    if (!file.write(encode_group_file(keys[0], keys[1], r.names)) || !file.commit()) {
         const FileFault::Kind kind = file.fault().kind;
         err << "q4-teacher groupfile: " << file.fault().reason
             << (kind == FileFault::Kind::Unsynced ? "\n" : "; nothing written\n");
