@@ -56,6 +56,9 @@ TEST(TeacherFiles, AFullDiskLeavesTheEarlierFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
     TempDir dir;
     fs::create_directory(dir / "fs");
+    // Mounted for one shell only, and gone with it.
+    if (run_shell("unshare -m sh -c 'mount -t tmpfs -o size=64k q4-test fs'", dir.path()).status != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here (unshare -m, mount -t tmpfs)";
     const std::string script =
         "mount -t tmpfs -o size=64k q4-test fs || exit 99; " + kTeacher +
         " sheet --variant 3 --out fs/book.pdf > /dev/null && cp fs/book.pdf good.pdf && " + kTeacher +
@@ -65,7 +68,6 @@ TEST(TeacherFiles, AFullDiskLeavesTheEarlierFiles) {
         " groupfile --key1 3 --key2 4 --out fs/q-4.dat B > dat.out 2> dat.err; echo $? > dat.rc; "
         "cp fs/book.pdf now.pdf; cp fs/q-4.dat now.dat; ls -A fs > left.txt";
     const auto r = run_shell("unshare -m sh -c '" + script + "'", dir.path());
-    if (r.status == 99) GTEST_SKIP() << "no tmpfs can be mounted here (unshare -m, mount -t tmpfs)";
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(dir / "pdf.rc"), "1\n");
     EXPECT_EQ(read_file(dir / "pdf.out"), "");
