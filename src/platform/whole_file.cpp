@@ -24,11 +24,8 @@ constexpr std::string_view kTempEnd = ".tmp";
 
 std::string error_text(int e) { return std::strerror(e); }
 
-std::string shown(const std::filesystem::path& p) { return p.string(); }
-
-// What a name that is not a regular file is, for the refusal.
+// What a name that is neither a regular file nor a folder is, for the refusal.
 const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
     if (S_ISCHR(mode)) return "a character device";
     if (S_ISBLK(mode)) return "a block device";
     if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
@@ -37,8 +34,8 @@ const char* kind_of(mode_t mode) {
 }
 
 std::string refusal(const std::filesystem::path& p, mode_t mode) {
-    if (S_ISDIR(mode)) return shown(p) + " is a folder";
-    return shown(p) + " is " + kind_of(mode) +
+    if (S_ISDIR(mode)) return p.string() + " is a folder";
+    return p.string() + " is " + kind_of(mode) +
            ", not a regular file: only a regular file can be written whole or not at all";
 }
 
@@ -90,7 +87,7 @@ int sync_fd(int fd) { return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0; }
 WholeFile::WholeFile(const std::filesystem::path& target) {
     const std::optional<std::filesystem::path> resolved = follow_links(target);
     if (!resolved) {
-        fail(FileFault::Kind::Refused, shown(target) + ": too many symbolic links");
+        fail(FileFault::Kind::Refused, target.string() + ": too many symbolic links");
         return;
     }
     destination_ = *resolved;
@@ -98,13 +95,13 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
     const std::filesystem::path folder =
         destination_.has_parent_path() ? destination_.parent_path() : ".";
     if (name_.empty() || name_ == "." || name_ == "..") {
-        fail(FileFault::Kind::Refused, shown(target) + " is a folder");
+        fail(FileFault::Kind::Refused, target.string() + " is a folder");
         return;
     }
     folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd_ < 0) {
         fail(FileFault::Kind::Refused,
-             "cannot write in the folder " + shown(folder) + ": " + error_text(errno));
+             "cannot write in the folder " + folder.string() + ": " + error_text(errno));
         return;
     }
     // Looked at without opening it: opening a device or a FIFO can already do something.
@@ -117,7 +114,7 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
         }
         mode = 0600;  // until the bytes are in, then the earlier file's own permissions
     } else if (errno != ENOENT) {
-        fail(FileFault::Kind::Refused, "cannot write " + shown(target) + ": " + error_text(errno));
+        fail(FileFault::Kind::Refused, "cannot write " + target.string() + ": " + error_text(errno));
         return;
     }
     const long limit = ::fpathconf(folder_fd_, _PC_NAME_MAX);
@@ -138,7 +135,7 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
         temp_name_.clear();
         const bool folder_fault = e == EACCES || e == EPERM || e == EROFS || e == EEXIST;
         fail(folder_fault ? FileFault::Kind::Refused : FileFault::Kind::Failed,
-             "cannot write in the folder " + shown(folder) + ": " + error_text(e));
+             "cannot write in the folder " + folder.string() + ": " + error_text(e));
         return;
     }
     if (S_ISREG(st.st_mode)) kept_mode_ = static_cast<int>(st.st_mode & 07777);
@@ -157,7 +154,7 @@ bool WholeFile::write(std::string_view bytes) {
         if (n <= 0) {
             // A write that takes nothing would be tried for ever.
             fail(FileFault::Kind::Failed,
-                 "cannot write " + shown(destination_) + ": " + error_text(n < 0 ? errno : EIO));
+                 "cannot write " + destination_.string() + ": " + error_text(n < 0 ? errno : EIO));
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -171,7 +168,7 @@ bool WholeFile::commit() {
         return false;
     }
     if (kept_mode_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(kept_mode_)) != 0) {
-        fail(FileFault::Kind::Failed, "cannot give the new " + shown(destination_) +
+        fail(FileFault::Kind::Failed, "cannot give the new " + destination_.string() +
                                           " the permissions of the old: " + error_text(errno));
         discard();
         return false;
@@ -179,7 +176,7 @@ bool WholeFile::commit() {
     // A file system may report a full disk only when the data goes out, at the sync or
     // even at the close.
     if (const int e = sync_fd(fd_)) {
-        fail(FileFault::Kind::Failed, "cannot write " + shown(destination_) + ": " + error_text(e));
+        fail(FileFault::Kind::Failed, "cannot write " + destination_.string() + ": " + error_text(e));
         discard();
         return false;
     }
@@ -188,7 +185,7 @@ bool WholeFile::commit() {
     fd_ = -1;
     if (closed != 0 && close_errno != EINTR) {
         fail(FileFault::Kind::Failed,
-             "cannot write " + shown(destination_) + ": " + error_text(close_errno));
+             "cannot write " + destination_.string() + ": " + error_text(close_errno));
         discard();
         return false;
     }
@@ -201,7 +198,7 @@ bool WholeFile::commit() {
     }
     if (::renameat(folder_fd_, temp_name_.c_str(), folder_fd_, name_.c_str()) != 0) {
         fail(FileFault::Kind::Failed,
-             "cannot put " + shown(destination_) + " in place: " + error_text(errno));
+             "cannot put " + destination_.string() + " in place: " + error_text(errno));
         discard();
         return false;
     }
@@ -209,7 +206,7 @@ bool WholeFile::commit() {
     slot_ = -1;
     temp_name_.clear();
     if (const int e = sync_fd(folder_fd_)) {
-        fail(FileFault::Kind::Unsynced, shown(destination_) +
+        fail(FileFault::Kind::Unsynced, destination_.string() +
                                             " is in place, but its folder cannot be synced: " +
                                             error_text(e));
         return false;
