@@ -63,12 +63,20 @@ std::optional<std::string> group_name_fault(std::string_view name) {
 }
 
 std::optional<std::string> group_names_clash(const std::vector<std::string>& names) {
+    // Blanks at the end of a name leave nothing to see in its cell.
+    const auto seen = [](std::string_view n) { return n.substr(0, n.find_last_not_of(' ') + 1); };
     for (std::size_t i = 0; i < names.size(); ++i)
-        for (std::size_t j = i + 1; j < names.size(); ++j)
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            if (seen(names[i]) != seen(names[j])) continue;
+            const std::string groups =
+                " (groups " + std::to_string(i + 1) + " and " + std::to_string(j + 1) + ")";
             if (names[i] == names[j])
-                return "the group name " + shown_text(names[i]) + " is given twice (groups " +
-                       std::to_string(i + 1) + " and " + std::to_string(j + 1) +
-                       "): the student could not tell them apart";
+                return "the group name " + shown_text(names[i]) + " is given twice" + groups +
+                       ": the student could not tell them apart";
+            return "the group names " + shown_text(names[i]) + " and " + shown_text(names[j]) +
+                   " differ only in blanks at the end" + groups +
+                   ": the student could not tell them apart";
+        }
     return std::nullopt;
 }
 

@@ -17,7 +17,8 @@ namespace q4 {
 // controls, combining marks and wide characters are named as such).
 std::optional<std::string> group_name_fault(std::string_view name);
 
-// Why the names cannot stand together (a name given twice); nothing when they can.
+// Why the names cannot stand together: a name given twice, or two that differ only in
+// blanks at the end, which show alike; nothing when they can.
 std::optional<std::string> group_names_clash(const std::vector<std::string>& names);
 
 }  // namespace q4

@@ -102,6 +102,7 @@ TEST(TeacherGroupFile, NamesQ4CannotShowOrTellApartAreRefused) {
     };
     const Case refused[] = {
         {{"ТМ-11", "МТ-21", "ТМ-11"}, "\"ТМ-11\" is given twice (groups 1 and 3)"},
+        {{"A", "A  "}, "\"A\" and \"A  \" differ only in blanks at the end (groups 1 and 2)"},
         {{"   "}, "only blanks"},
         {{"A\u202EB"}, "\"A<U+202E>B\" holds a bidirectional control (U+202E)"},
         {{"\u2066AB"}, "a bidirectional control (U+2066)"},
