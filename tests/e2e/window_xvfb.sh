@@ -206,6 +206,80 @@ status=$?
 [ $status = 101 ] && pass "no display: status 101, '$(cat "$work/out.txt")'" ||
     fail "no display: status $status, '$(cat "$work/out.txt")'"
 
+# ---- 4. A display that refuses: q4's one line, nothing of the libraries under SDL. -----
+# (SDL then tries Wayland, whose library complains of XDG_RUNTIME_DIR when it is unset.)
+env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:59999 "$q4" --window </dev/null >"$work/out.txt" 2>&1
+status=$?
+if [ $status = 101 ] && [ "$(wc -l <"$work/out.txt")" = 1 ] && grep -q "^q4: " "$work/out.txt"; then
+    pass "a display that refuses: status 101 and only '$(cat "$work/out.txt")'"
+else
+    fail "a display that refuses: status $status, '$(cat "$work/out.txt")'"
+fi
+
+# ---- 5. A beep with SDL's own choice of sound: no library noise on the terminal. -----
+rm -rf "$work/rec"
+env -u SDL_AUDIODRIVER "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" \
+    >"$work/out.txt" 2>"$work/err.txt" &
+pid=$!
+if wait_until 10 has_window; then
+    sleep 0.3
+    xdotool key Return
+    sleep 0.5
+    # A variant that does not exist: the error panel beeps.
+    xdotool type --delay 60 "999"
+    xdotool key Return
+    wait_until 5 bash -c "grep -q '^frame 0003' '$work/rec/events.txt'"
+    sleep 0.5
+    xdotool type --delay 60 "n"
+    xdotool key Return
+    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        status=$?
+        if [ $status = 0 ] && [ ! -s "$work/err.txt" ]; then
+            pass "a beep with SDL's own sound driver: status 0, nothing on standard error"
+        else
+            fail "the beep run: status $status, standard error '$(head -c 600 "$work/err.txt")'"
+        fi
+    else
+        fail "the beep run did not end"
+    fi
+else
+    fail "no window for the beep test: $(cat "$work/err.txt")"
+fi
+
+# ---- 6. The X server ends mid-run: the run ends as a closed window does. -------------
+rm -rf "$work/rec"
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$fd" number
+exec {fd}<&-
+if [ -n "${number:-}" ]; then
+    DISPLAY=:$number "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" \
+        >"$work/out.txt" 2>&1 &
+    pid=$!
+    if wait_until 10 bash -c "DISPLAY=:$number xdotool search --onlyvisible --class q4 >/dev/null 2>&1"; then
+        kill "$xvfb"
+        if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
+            wait "$pid"
+            status=$?
+            if [ $status = 0 ] && grep -qx "end 0" "$work/rec/events.txt" && [ ! -s "$work/out.txt" ]; then
+                pass "the X server ended mid-run: status 0, 'end 0' recorded, nothing printed"
+            else
+                fail "the X server ended mid-run: status $status, '$(cat "$work/out.txt")', last event '$(tail -1 "$work/rec/events.txt")'"
+            fi
+        else
+            fail "the X server ended, but q4 did not"
+            kill "$pid"
+        fi
+    else
+        fail "no window on the display of its own: $(cat "$work/out.txt")"
+    fi
+else
+    fail "no Xvfb of its own: $(cat "$work/xvfb.txt")"
+fi
+kill "$xvfb" 2>/dev/null
+
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

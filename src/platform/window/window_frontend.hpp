@@ -16,6 +16,7 @@
 #include "platform/frontend.hpp"
 #include "platform/shown_screen.hpp"
 #include "platform/text_canvas.hpp"
+#include "platform/window/display_loss.hpp"
 #include "platform/window/square_wave.hpp"
 
 namespace q4 {
@@ -42,6 +43,7 @@ private:
         ~SdlSystem();
         SdlSystem(const SdlSystem&) = delete;
         SdlSystem& operator=(const SdlSystem&) = delete;
+        bool quit_at_end = true;  // false once the display is lost: SDL_Quit would hang
     };
     struct WindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -61,6 +63,7 @@ private:
 
     SdlSystem sdl_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::optional<DisplayLossWatch> display_;
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
     int surface_w_ = 0, surface_h_ = 0;
     Uint32 surface_format_ = 0;
