@@ -16,8 +16,6 @@ namespace q4 {
 
 namespace {
 
-// A PC text mode blinks at about 1.9 Hz: shown and hidden for 266 ms each.
-constexpr int kBlinkHalfMs = 266;
 // The raster shown with its aspect: 640 x 200 * 10000 / 4500 square pixels.
 constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
 constexpr int kToneAmplitude = 6000;
@@ -158,14 +156,6 @@ void WindowFrontend::open_audio() {
 
 std::int64_t WindowFrontend::now_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
-bool WindowFrontend::blink_shown() const {
-    return (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0;
-}
-
-int WindowFrontend::ms_to_blink_change() const {
-    return kBlinkHalfMs - static_cast<int>(SDL_GetTicks64() % kBlinkHalfMs) + 1;
-}
-
 void WindowFrontend::show_text(const TextScreen& screen, bool input_cursor) {
     screen_.take_text(screen, input_cursor);
     draw();
@@ -178,7 +168,7 @@ void WindowFrontend::show_raster(const Raster& raster) {
 
 void WindowFrontend::draw(bool whole) {
     if (display_ && display_->lost()) return;
-    drawn_blink_ = blink_shown();
+    drawn_blink_ = blink_.shown();
     if (screen_.showing_text)
         draw_text_canvas(screen_.text, drawn_blink_, screen_.cursor, frame_);
     else
@@ -271,7 +261,7 @@ void WindowFrontend::wait_events(int timeout_ms) {
     }
     feed_audio();
     if (display_->lost()) throw window_closed();  // as if closed: see display_loss.hpp
-    if (screen_.anything_blinks() && blink_shown() != drawn_blink_) draw();
+    if (screen_.anything_blinks() && blink_.shown() != drawn_blink_) draw();
     if (closed_) {
         settle_before_close();
         throw window_closed();
@@ -293,10 +283,13 @@ void WindowFrontend::settle_before_close() {
 }
 
 Key WindowFrontend::read_key() {
-    while (keys_.empty()) wait_events(screen_.anything_blinks() ? ms_to_blink_change() : -1);
-    const Key k = keys_.front();
-    keys_.pop_front();
-    return k;
+    auto take = [this]() -> std::optional<Key> {
+        if (keys_.empty()) return std::nullopt;
+        const Key k = keys_.front();
+        keys_.pop_front();
+        return k;
+    };
+    return blink_.next_key(take, screen_, -1, [this](int ms) { wait_events(ms); });
 }
 
 bool WindowFrontend::key_waiting() {
@@ -305,12 +298,7 @@ bool WindowFrontend::key_waiting() {
 }
 
 void WindowFrontend::sleep_ms(int ms) {
-    const std::int64_t end = now_ms() + ms;
-    for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
-        int wait = static_cast<int>(left);
-        if (screen_.anything_blinks()) wait = std::min(wait, ms_to_blink_change());
-        wait_events(wait);
-    }
+    blink_.sleep(ms, screen_, [this](int step) { wait_events(step); });
 }
 
 void WindowFrontend::tone_on(int hz) {

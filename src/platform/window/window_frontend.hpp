@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/blink_clock.hpp"
 #include "platform/frontend.hpp"
 #include "platform/shown_screen.hpp"
 #include "platform/text_canvas.hpp"
@@ -56,8 +57,6 @@ private:
     void handle(const SDL_Event& e);
     // Paints what changed since the last picture (whole: all of the window).
     void draw(bool whole = false);
-    bool blink_shown() const;
-    int ms_to_blink_change() const;
     void open_audio();
     void feed_audio();
 
@@ -80,6 +79,7 @@ private:
     ShownScreen screen_;
     std::vector<std::uint8_t> frame_;  // the picture now due, 640x200 colour indices
     std::vector<std::uint8_t> shown_;  // the picture in the window
+    BlinkClock blink_{[] { return static_cast<std::int64_t>(SDL_GetTicks64()); }};
     bool drawn_blink_ = true;
 };
 
