@@ -2,7 +2,9 @@
 # q4 --window on a virtual X display (Xvfb) with SDL's dummy audio driver: the window
 # opens and shows the first screen in its colours (read back from a screenshot), takes
 # typed text from the keyboard (xdotool), Latin and Cyrillic, and ends with status 0
-# both at the end of the dialogue and when the window is closed.
+# both at the end of the dialogue and when the window is closed; the libraries under SDL
+# print nothing on the terminal (a display that refuses, a beep without a sound card), and
+# an X server that ends mid-run ends the run as a closed window does.
 #
 # usage: window_xvfb.sh Q4_BINARY [Q4_TEACHER_BINARY]
 
@@ -60,6 +62,12 @@ wait_until() {
 window_id() { xdotool search --onlyvisible --class q4 2>/dev/null | head -1; }
 has_window() { [ -n "$(window_id)" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
+# ended: q4 ($pid) ends within 10 s; $status is then its exit status.
+ended() {
+    wait_until 10 bash -c "! kill -0 $pid 2>/dev/null" || return 1
+    wait "$pid"
+    status=$?
+}
 
 # shot FILE: the window's contents as a PNG.
 shot() {
@@ -164,9 +172,7 @@ if wait_until 10 has_window; then
         xdotool type --delay 60 "n"
         xdotool key KP_Enter
     fi
-    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        status=$?
+    if ended; then
         [ $status = 0 ] && pass "ended with status 0" || fail "ended with status $status: $(cat "$work/out.txt")"
     else
         fail "did not end after ENTER"
@@ -187,9 +193,7 @@ rm -rf "$work/rec"
 pid=$!
 if wait_until 10 has_window; then
     close_window "$(window_id)"
-    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        status=$?
+    if ended; then
         [ $status = 0 ] && pass "closing the window ends with status 0" ||
             fail "closing the window: status $status: $(cat "$work/out.txt")"
         grep -qx "end 0" "$work/rec/events.txt" || fail "the record after closing has no 'end 0'"
@@ -232,9 +236,7 @@ if wait_until 10 has_window; then
     sleep 0.5
     xdotool type --delay 60 "n"
     xdotool key Return
-    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        status=$?
+    if ended; then
         if [ $status = 0 ] && [ ! -s "$work/err.txt" ]; then
             pass "a beep with SDL's own sound driver: status 0, nothing on standard error"
         else
@@ -260,9 +262,7 @@ if [ -n "${number:-}" ]; then
     pid=$!
     if wait_until 10 bash -c "DISPLAY=:$number xdotool search --onlyvisible --class q4 >/dev/null 2>&1"; then
         kill "$xvfb"
-        if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
-            wait "$pid"
-            status=$?
+        if ended; then
             if [ $status = 0 ] && grep -qx "end 0" "$work/rec/events.txt" && [ ! -s "$work/out.txt" ]; then
                 pass "the X server ended mid-run: status 0, 'end 0' recorded, nothing printed"
             else

@@ -127,12 +127,7 @@ void WebFrontend::sleep_ms(int ms) {
 void WebFrontend::keep_showing() {
     screen_.cursor.reset();
     draw();
-    for (;;) {
-        q4w_wait(kIdleWaitMs);
-        if (q4w_view_generation() != drawn_generation_ ||
-            (screen_.anything_blinks() && blink_shown() != drawn_blink_))
-            draw();
-    }
+    for (;;) wait(kIdleWaitMs);
 }
 
 void WebFrontend::tone_on(int hz) {
