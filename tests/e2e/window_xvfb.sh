@@ -219,6 +219,14 @@ if [ $status = 101 ] && [ "$(wc -l <"$work/out.txt")" = 1 ] && grep -q "^q4: " "
 else
     fail "a display that refuses: status $status, '$(cat "$work/out.txt")'"
 fi
+# What the libraries say goes to the file Q4_SDL_LOG names.
+env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:59999 Q4_SDL_LOG="$work/sdl.log" \
+    "$q4" --window </dev/null >/dev/null 2>&1
+if grep -q "^wayland: .*XDG_RUNTIME_DIR" "$work/sdl.log" 2>/dev/null; then
+    pass "Q4_SDL_LOG keeps '$(grep -m1 XDG_RUNTIME_DIR "$work/sdl.log")'"
+else
+    fail "Q4_SDL_LOG: '$(cat "$work/sdl.log" 2>&1)'"
+fi
 
 # ---- 5. A beep with SDL's own choice of sound: no library noise on the terminal. -----
 rm -rf "$work/rec"

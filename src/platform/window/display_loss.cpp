@@ -16,12 +16,12 @@ using SetExitHandler = void (*)(Display*, ExitHandler, void*);
 
 // Xlib's default handler prints "XIO: fatal IO error" on the student's terminal; the
 // lost display is said in the log instead, and the run ends as a closed window.
-int quiet_io_error(Display*) {
+int quiet_io_error(Display*) noexcept {
     log_library_message("X11: the connection to the X server is lost");
     return 0;
 }
 
-void connection_lost(Display*, void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); }
+void connection_lost(Display*, void* flag) noexcept { static_cast<std::atomic<bool>*>(flag)->store(true); }
 
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace q4 {
 
 class DisplayLossWatch {
 public:
-    // Watches the connection SDL draws window on, if it is an X11 one.
+    // Watches the connection SDL draws the window through, if it is an X11 one.
     explicit DisplayLossWatch(SDL_Window* window);
     // Gives the connection its ordinary ending back (unless it was lost).
     ~DisplayLossWatch();

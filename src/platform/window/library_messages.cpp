@@ -62,25 +62,37 @@ private:
     std::unique_ptr<std::FILE, FileCloser> file_;
 };
 
-void sdl_output(void*, int category, SDL_LogPriority priority, const char* message) {
-    MessageLog::get().write("SDL (category " + std::to_string(category) + ", priority " +
-                            std::to_string(static_cast<int>(priority)) + "): " + message);
+// The hooks are called from C code: nothing may be thrown back into it, and a message
+// that cannot be logged is dropped.
+void sdl_output(void*, int category, SDL_LogPriority priority, const char* message) noexcept {
+    try {
+        MessageLog::get().write("SDL (category " + std::to_string(category) + ", priority " +
+                                std::to_string(static_cast<int>(priority)) + "): " + message);
+    } catch (...) {
+    }
 }
 
-void wayland_output(const char* format, std::va_list args) {
-    if (MessageLog::get().wanted()) MessageLog::get().write("wayland: " + formatted(format, args));
+void wayland_output(const char* format, std::va_list args) noexcept {
+    try {
+        if (MessageLog::get().wanted())
+            MessageLog::get().write("wayland: " + formatted(format, args));
+    } catch (...) {
+    }
 }
 
 void alsa_output(const char* file, int line, const char* function, int err, const char* format,
-                 ...) {
-    if (!MessageLog::get().wanted()) return;
+                 ...) noexcept {
     std::va_list args;
     va_start(args, format);
-    const std::string text = formatted(format, args);
+    try {
+        if (MessageLog::get().wanted())
+            MessageLog::get().write("ALSA " + std::string(file ? file : "?") + ":" +
+                                    std::to_string(line) + " (" + (function ? function : "?") +
+                                    ", error " + std::to_string(err) +
+                                    "): " + formatted(format, args));
+    } catch (...) {
+    }
     va_end(args);
-    MessageLog::get().write("ALSA " + std::string(file ? file : "?") + ":" +
-                            std::to_string(line) + " (" + (function ? function : "?") +
-                            ", error " + std::to_string(err) + "): " + text);
 }
 
 // The library by the name SDL loads it under, which is the very copy SDL uses (or will
@@ -100,7 +112,12 @@ void route_video_messages() {
             set(wayland_output);
 }
 
-void log_library_message(const char* text) { MessageLog::get().write(text); }
+void log_library_message(const char* text) noexcept {
+    try {
+        MessageLog::get().write(text);
+    } catch (...) {
+    }
+}
 
 void route_audio_messages() {
     using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);

@@ -17,7 +17,8 @@ void route_video_messages();
 // Before SDL's audio starts: ALSA's library messages.
 void route_audio_messages();
 
-// A message of the window's own about the libraries under it, to the same log.
-void log_library_message(const char* text);
+// A message of the window's own about the libraries under it, to the same log; called
+// from the libraries' hooks, so it throws nothing.
+void log_library_message(const char* text) noexcept;
 
 }  // namespace q4
