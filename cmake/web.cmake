@@ -13,7 +13,7 @@ list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window|terminal)/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/printer/command_printer\\.cpp$")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/png/")
 # Nor the loaders of the desktop's modules.
-list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window_module|png_module|module_places)\\.cpp$")
+list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window_module|png_module|module_places|module_file_check)\\.cpp$")
 # The page's own entry point.
 list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/app/web_main.cpp)
 

@@ -12,7 +12,7 @@ void press_enter(Console& console) {
     TextScreen& t = console.text();
     t.new_line();
     t.set_attr(attr::kError);
-    write_with_key(t, "Нажмите ", "\"ENTER\"");
+    write_press_enter(t, "\"ENTER\"");
     t.new_line();
     console.read_line();
 }

@@ -43,4 +43,17 @@ void write_with_key(TextScreen& t, std::string_view text, std::string_view key,
     t.write_text(after);
 }
 
+void write_press_enter(TextScreen& t, std::string_view key) {
+    write_press_enter(t, key, attr::blinking(t.attr()));
+}
+
+void write_press_enter(TextScreen& t, std::string_view key, std::uint8_t key_attr) {
+    const std::uint8_t a = t.attr();
+    t.write_text("Нажмите ");
+    t.set_attr(key_attr);
+    t.write_text(key);
+    t.set_attr(a);
+    t.write_text(".");
+}
+
 }  // namespace q4

@@ -37,4 +37,10 @@ void write_key_name(TextScreen& t, std::string_view name);
 void write_with_key(TextScreen& t, std::string_view text, std::string_view key,
                     std::string_view after = ".");
 
+// The invitation to go on: "Нажмите ", the key name (the screen's own spelling: "Enter"
+// or "\"ENTER\"") blinking in the current colours, a full stop.
+void write_press_enter(TextScreen& t, std::string_view key);
+// The same with the key name in key_attr; the current colours are restored after it.
+void write_press_enter(TextScreen& t, std::string_view key, std::uint8_t key_attr);
+
 }  // namespace q4

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "dialogue/answer_letters.hpp"
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
+#include "dialogue/yes_question.hpp"
 #include "equations/expected_coefficients.hpp"
 #include "dialogue/number_syntax.hpp"
 #include "equations/unit_actions.hpp"
@@ -26,7 +26,7 @@ void introduction(Run& run) {
                     "осей будет  выделен  красным  цветом, то",
                     "нажмите клавишу \"y\",  затем  \"ENTER\".  В",
                     "противном случае нажмите \"ENTER\"."});
-    write_with_key(t, "Нажмите ", "Enter");
+    write_press_enter(t, "Enter");
     run.console.read_line();
 }
 
@@ -51,14 +51,11 @@ void inclined_angles(Run& run) {
 }
 
 bool axes_stay(Run& run) {
-    TextScreen& t = run.text();
-    clear_screen(t);
-    open_panel(t, PanelBox{16, 10, 63, 16, 20}, attr::kQuestion);
-    write_lines(t, {"", "Если при  составлении  других  уравнений",
+    return ask_yes(run.console, PanelBox{16, 10, 63, 16, 20},
+                   {"", "Если при  составлении  других  уравнений",
                     "равновесия  направление  осей  координат",
                     "меняться не будет,  то  нажмите  клавишу",
                     "\"y\", затем \"ENTER\". В  противном  случае", "нажмите \"ENTER\"."});
-    return answer_is(run.console.read_line(), 'y');
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/answer_letters.hpp"
+#include "graphics/page_frame.hpp"
 #include "graphics/placement.hpp"
 #include "graphics/symbols.hpp"
 #include "platform/palette.hpp"
@@ -25,21 +26,9 @@ void axis_symbol(Raster& r, int code, PixelPoint at, int length) {
 }  // namespace
 
 void draw_axis_frame(Raster& r) {
-    r.set_line(LineStyle::Solid, 3);
-    r.set_background(kBlue);
-    r.set_color(kWhite);
-    r.line(0, 64, 640, 64);
-    r.line(160, 0, 160, 190);
-    r.line(320, 0, 320, 64);
-    r.line(480, 0, 480, 190);
-    r.rectangle(0, 0, 639, 190);
-    r.set_line(LineStyle::Solid, 1);
-    r.set_fill(3);
-    r.bar(0, 190, 320, 200);
-    r.set_fill(5);
-    r.bar(320, 190, 640, 200);
-    r.text_at(60, 191, "Выбор осей:  y Enter");
-    r.text_at(380, 191, "Отметить оси:  Enter");
+    draw_page_cells(r, {{0, 64, 640, 64}, {160, 0, 160, 190}, {320, 0, 320, 64}, {480, 0, 480, 190}});
+    draw_key_boxes(r, {{0, 320, 3, 60, "Выбор осей:  y Enter"},
+                       {320, 640, 5, 380, "Отметить оси:  Enter"}});
 }
 
 void fill_axis_cell(Raster& r, int k) {
@@ -54,8 +43,7 @@ void fill_axis_cell(Raster& r, int k) {
 void draw_axis_pictures(Raster& r, int k) {
     if (r.unseen()) return;  // composed for no one: a scripted run that records nothing
     draw_axis_frame(r);
-    static constexpr PixelPoint kTopRow[4] = {{80, 32}, {240, 32}, {400, 32}, {560, 32}};
-    for (int i = 0; i < 4; ++i) axis_symbol(r, 6 + i, kTopRow[i], 26);
+    for (int i = 0; i < 4; ++i) axis_symbol(r, 6 + i, cell_centre(i), 26);
     axis_symbol(r, 29, kSlanted, 52);
 
     draw_angle_mark(r, kSlanted.x, kSlanted.y, 45, 60, 25, 70);

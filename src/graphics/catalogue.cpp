@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "graphics/page_frame.hpp"
 #include "graphics/placement.hpp"
 #include "graphics/symbols.hpp"
 #include "platform/palette.hpp"
@@ -22,11 +23,11 @@ void catalogue_symbol(Raster& r, int code, int x, int y, int length) {
 // The pictures of the grid, row by row from cell first_cell (0..11) on, codes counting
 // up from first_code.
 void grid_pictures(Raster& r, int first_code, int first_cell) {
-    static constexpr int kCentreX[4] = {80, 240, 400, 560};
-    static constexpr int kCentreY[3] = {32, 96, 158};
     int code = first_code;
-    for (int cell = first_cell; cell < 12; ++cell)
-        catalogue_symbol(r, code++, kCentreX[cell % 4], kCentreY[cell / 4], 26);
+    for (int cell = first_cell; cell < 12; ++cell) {
+        const PixelPoint c = cell_centre(cell);
+        catalogue_symbol(r, code++, c.x, c.y, 26);
+    }
 }
 
 struct FreePicture {
@@ -94,30 +95,18 @@ FillPoints fill_points(int page, int position) {
 int pictures_on_page(int page) { return page == 3 ? 7 : 12; }
 
 void draw_key_panel(Raster& r) {
-    r.set_line(LineStyle::Solid, 3);
-    r.set_background(kBlue);
-    r.set_color(kWhite);
-    r.line(0, 64, 640, 64);
-    r.line(0, 127, 640, 127);
-    for (int x : {160, 320, 480}) r.line(x, 0, x, 190);
-    r.rectangle(0, 0, 639, 190);
-    r.set_line(LineStyle::Solid, 1);
-
-    struct Key {
-        int x1, x2, colour, text_x;
-        const char* text;
-    };
-    static constexpr Key kKeys[] = {
-        {0, 133, 7, 5, "Помощь: s Enter"},       {129, 237, 3, 133, "Поиск: Enter"},
-        {234, 381, 5, 237, "Отметить: y Enter"}, {377, 517, 2, 381, "Возврат: r Enter"},
-        {513, 640, 6, 517, "Выход: n Enter"},
-    };
-    for (const Key& k : kKeys) {
-        r.set_fill(k.colour);
-        r.bar(k.x1, 190, k.x2, 200);
-    }
-    r.set_color(kWhite);
-    for (const Key& k : kKeys) r.text_at(k.text_x, 191, k.text);
+    draw_page_cells(r, {{0, 64, 640, 64},
+                        {0, 127, 640, 127},
+                        {160, 0, 160, 190},
+                        {320, 0, 320, 190},
+                        {480, 0, 480, 190}});
+    draw_key_boxes(r, {
+                          {0, 133, 7, 5, "Помощь: s Enter"},
+                          {129, 237, 3, 133, "Поиск: Enter"},
+                          {234, 381, 5, 237, "Отметить: y Enter"},
+                          {377, 517, 2, 381, "Возврат: r Enter"},
+                          {513, 640, 6, 517, "Выход: n Enter"},
+                      });
 }
 
 void draw_picture_page(Raster& r, int page) {

@@ -62,7 +62,7 @@ void show_completion_code(Run& run, bool print, int group, int variant) {
     open_panel(t, PanelBox{14, 11, 63, 15, 18}, attr::kQuestion);
     t.new_line();
     write_lines(t, {"Группа:  " + name, "Код успешного выполнения задачи:  " + code});
-    write_with_key(t, "Нажмите ", "Enter");
+    write_press_enter(t, "Enter");
     t.new_line();
     run.console.read_line();
 

@@ -94,11 +94,7 @@ void conclusion(Run& run) {
     t.write_text(",  RF=  ");
     t.write_real(m.ReactionF, 9, 2);
     t.new_line();
-    t.write_text("Нажмите ");
-    t.set_attr(attr::blinking(attr::kQuestion));
-    t.write_text("Enter");
-    t.set_attr(attr::kQuestion);
-    t.write_text(".");
+    write_press_enter(t, "Enter");
     run.console.read_line();
     if (const PracticeCoach* practice = practice_coach(run)) {
         show_practice_summary(run, practice->record());  // and never a completion code

@@ -73,11 +73,8 @@ void show_title(Console& console, bool practice) {
         "Замечания и предложения направляйте преподавателю, ведущему занятия.",
     });
     t.set_attr(kTitleText);
-    t.write_text("                    Нажмите ");
-    t.set_attr(kTitleKey);
-    t.write_text("\"ENTER\"");
-    t.set_attr(kTitleText);
-    t.write_text(".");
+    t.write_text("                    ");
+    write_press_enter(t, "\"ENTER\"", kTitleKey);
     t.new_line();
     if (practice) {
         // Under the invitation, so that nobody takes the run for an exam.

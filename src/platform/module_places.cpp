@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "platform/module_file_check.hpp"
+
 namespace q4 {
 
 std::filesystem::path executable_dir() {
@@ -26,6 +28,10 @@ ModuleSearch load_module(const std::filesystem::path& exe_dir, const char* name)
             continue;
         }
         found.place = place;
+        if (const std::optional<std::string> fault = module_file_fault(place)) {
+            found.load_error = *fault;
+            return found;
+        }
         found.handle = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!found.handle) {
             const char* why = ::dlerror();
@@ -34,6 +40,32 @@ ModuleSearch load_module(const std::filesystem::path& exe_dir, const char* name)
         return found;
     }
     return found;
+}
+
+CheckedModule load_checked_module(const std::filesystem::path& exe_dir, const char* name,
+                                  const char* abi_entry, int abi,
+                                  std::initializer_list<const char*> entries) {
+    using AbiFunction = int (*)() noexcept;
+    CheckedModule m;
+    m.found = load_module(exe_dir, name);
+    if (m.found.place.empty()) return m;
+    if (!m.found.handle) {
+        m.verdict = CheckedModule::Verdict::WontLoad;
+        return m;
+    }
+    m.verdict = CheckedModule::Verdict::OtherBuild;
+    const auto own_abi = reinterpret_cast<AbiFunction>(::dlsym(m.found.handle, abi_entry));
+    if (!own_abi) return m;
+    for (const char* entry : entries) {
+        void* f = ::dlsym(m.found.handle, entry);
+        if (!f) return m;
+        m.entries.push_back(f);
+    }
+    // Called only once every entry point is there: a module of another build may have
+    // an abi function of another type.
+    if (own_abi() != abi) return m;
+    m.verdict = CheckedModule::Verdict::Ready;
+    return m;
 }
 
 }  // namespace q4

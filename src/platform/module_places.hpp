@@ -4,6 +4,7 @@
 // installed. A module keeps its libraries out of every start that does not need them.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,24 @@ struct ModuleSearch {
     std::string load_error;
 };
 
-// Loads (RTLD_NOW, RTLD_LOCAL) the module from the first place that holds it. A loaded
-// module stays loaded to the end of the process: what it handed out may live as long.
+// Loads (RTLD_NOW, RTLD_LOCAL) the module from the first place that holds it. A file that
+// is no complete shared object for this process (platform/module_file_check.hpp) is not
+// handed to the loader: load_error then says what is wrong with it. A loaded module stays
+// loaded to the end of the process: what it handed out may live as long.
 ModuleSearch load_module(const std::filesystem::path& exe_dir, const char* name);
+
+// A module loaded and checked to be of this build: its function abi_entry exists and
+// returns abi, and every one of its entry points asked for exists.
+struct CheckedModule {
+    enum class Verdict { Ready, Missing, WontLoad, OtherBuild };
+    Verdict verdict = Verdict::Missing;
+    ModuleSearch found;
+    // With Ready: the entry points, in the order asked for.
+    std::vector<void*> entries;
+};
+
+CheckedModule load_checked_module(const std::filesystem::path& exe_dir, const char* name,
+                                  const char* abi_entry, int abi,
+                                  std::initializer_list<const char*> entries);
 
 }  // namespace q4

@@ -1,7 +1,5 @@
 #include "platform/png_module.hpp"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <exception>
 #include <stdexcept>
@@ -9,8 +7,6 @@
 namespace q4 {
 
 namespace {
-
-using AbiFunction = int (*)() noexcept;
 
 // Called from the module with the finished PNG: nothing may be thrown back into it.
 int append_bytes(void* data, const unsigned char* bytes, std::size_t size) noexcept {
@@ -25,19 +21,24 @@ int append_bytes(void* data, const unsigned char* bytes, std::size_t size) noexc
 }  // namespace
 
 PngModule::PngModule(const std::filesystem::path& exe_dir) {
-    const ModuleSearch found = load_module(exe_dir, kPngModuleName);
-    if (found.place.empty())
-        throw std::runtime_error(std::string("the PNG writer ") + kPngModuleName +
-                                 " is missing (looked for " + found.tried + ")");
-    if (!found.handle)
-        throw std::runtime_error("cannot load the PNG writer " + found.place.string() + ": " +
-                                 found.load_error);
-    auto abi = reinterpret_cast<AbiFunction>(::dlsym(found.handle, "q4_png_abi"));
-    write_ = reinterpret_cast<WriteFunction>(::dlsym(found.handle, "q4_png_write_page"));
-    encode_ = reinterpret_cast<EncodeFunction>(::dlsym(found.handle, "q4_png_encode"));
-    if (!abi || !write_ || !encode_ || abi() != kPngModuleAbi)
-        throw std::runtime_error("the PNG writer " + found.place.string() +
-                                 " belongs to another build of q4");
+    const CheckedModule m = load_checked_module(exe_dir, kPngModuleName, "q4_png_abi",
+                                                kPngModuleAbi,
+                                                {"q4_png_write_page", "q4_png_encode"});
+    switch (m.verdict) {
+        case CheckedModule::Verdict::Missing:
+            throw std::runtime_error(std::string("the PNG writer ") + kPngModuleName +
+                                     " is missing (looked for " + m.found.tried + ")");
+        case CheckedModule::Verdict::WontLoad:
+            throw std::runtime_error("cannot load the PNG writer " + m.found.place.string() +
+                                     ": " + m.found.load_error);
+        case CheckedModule::Verdict::OtherBuild:
+            throw std::runtime_error("the PNG writer " + m.found.place.string() +
+                                     " belongs to another build of q4");
+        case CheckedModule::Verdict::Ready:
+            break;
+    }
+    write_ = reinterpret_cast<WriteFunction>(m.entries[0]);
+    encode_ = reinterpret_cast<EncodeFunction>(m.entries[1]);
 }
 
 void PngModule::write_page(const Raster& raster, int page,

@@ -1,7 +1,5 @@
 #include "platform/window_module.hpp"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <string>
 
@@ -12,7 +10,6 @@ namespace q4 {
 
 namespace {
 
-using AbiFunction = int (*)() noexcept;
 using OpenFunction = WindowPort* (*)(char*, std::size_t) noexcept;
 
 // The program's side of the boundary: a closed window ends the run here, in the
@@ -59,19 +56,22 @@ std::vector<std::filesystem::path> window_module_places(const std::filesystem::p
 std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir) {
     // Never closed: SDL leaves threads and exit handlers of its libraries behind, and
     // unmapping them before the process ends would pull the code from under them.
-    const ModuleSearch found = load_module(exe_dir, kWindowModuleName);
-    if (found.place.empty())
-        throw FrontendUnavailable("no window: the window module is missing (looked for " +
-                                  found.tried + "); use --terminal");
-    if (!found.handle)
-        throw FrontendUnavailable("cannot load the window module " + found.place.string() +
-                                  ": " + found.load_error);
-    void* module = found.handle;
-    auto abi = reinterpret_cast<AbiFunction>(::dlsym(module, "q4_window_abi"));
-    auto open = reinterpret_cast<OpenFunction>(::dlsym(module, "q4_window_open"));
-    if (!abi || !open || abi() != kWindowModuleAbi)
-        throw FrontendUnavailable(std::string("the window module ") + kWindowModuleName +
-                                  " belongs to another build of q4; use --terminal");
+    const CheckedModule m = load_checked_module(exe_dir, kWindowModuleName, "q4_window_abi",
+                                                kWindowModuleAbi, {"q4_window_open"});
+    switch (m.verdict) {
+        case CheckedModule::Verdict::Missing:
+            throw FrontendUnavailable("no window: the window module is missing (looked for " +
+                                      m.found.tried + "); use --terminal");
+        case CheckedModule::Verdict::WontLoad:
+            throw FrontendUnavailable("cannot load the window module " + m.found.place.string() +
+                                      ": " + m.found.load_error);
+        case CheckedModule::Verdict::OtherBuild:
+            throw FrontendUnavailable(std::string("the window module ") + kWindowModuleName +
+                                      " belongs to another build of q4; use --terminal");
+        case CheckedModule::Verdict::Ready:
+            break;
+    }
+    auto open = reinterpret_cast<OpenFunction>(m.entries[0]);
     std::array<char, 512> why{};
     std::unique_ptr<WindowPort> port(open(why.data(), why.size()));
     if (!port) throw FrontendUnavailable(why.data());

@@ -81,11 +81,7 @@ void show_practice_summary(Run& run, const PracticeRecord& record) {
     }
     whole_screen(t);
     t.go_to(5, 24);
-    t.write_text("Нажмите ");
-    t.set_attr(attr::blinking(attr::kScreen));
-    t.write_text("\"ENTER\"");
-    t.set_attr(attr::kScreen);
-    t.write_text(".");
+    write_press_enter(t, "\"ENTER\"");
     run.console.read_line();
     print_block(run, summary_printout(record));
 }

@@ -45,7 +45,7 @@ void announce(Run& run, const std::vector<FaultyPoint>& points) {
     if (shown < points.size())
         write_lines(t, {"   и еще точек: " + std::to_string(points.size() - shown)});
     t.new_line();
-    write_with_key(t, "Нажмите ", "\"ENTER\"");
+    write_press_enter(t, "\"ENTER\"");
     run.console.read_line();
 }
 

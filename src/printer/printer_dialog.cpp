@@ -6,6 +6,7 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "dialogue/warning_beep.hpp"
+#include "dialogue/yes_question.hpp"
 #include "platform/program_exit.hpp"
 
 namespace q4 {
@@ -58,12 +59,10 @@ int printer_status(Run& run) { return run.printer.status(); }
 
 void ask_printing(Run& run) {
     TextScreen& t = run.text();
-    clear_screen(t);
-    open_panel(t, PanelBox{16, 10, 63, 15, 20}, attr::kQuestion);
-    write_lines(t, {"", "Если во время работы программы Вы будете",
-                    "использовать  принтер,  нажмите  клавишу",
-                    "\"y\", затем \"ENTER\". В  противном  случае", "нажмите \"ENTER\"."});
-    if (!answer_is(run.console.read_line(), 'y')) {
+    if (!ask_yes(run.console, PanelBox{16, 10, 63, 15, 20},
+                 {"", "Если во время работы программы Вы будете",
+                  "использовать  принтер,  нажмите  клавишу",
+                  "\"y\", затем \"ENTER\". В  противном  случае", "нажмите \"ENTER\"."})) {
         run.model.PrintResults = false;
         return;
     }

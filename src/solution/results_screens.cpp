@@ -16,7 +16,7 @@ constexpr int kCellWidth = 8;
 void press_enter_hint(TextScreen& t, int col, int row) {
     whole_screen(t);
     t.go_to(col, row);
-    write_with_key(t, "Нажмите ", "\"ENTER\"");
+    write_press_enter(t, "\"ENTER\"");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 # q4 --window on a virtual X display (Xvfb) with SDL's dummy audio driver: the window
 # opens and shows the first screen in its colours (read back from a screenshot), takes
 # typed text from the keyboard (xdotool), Latin and Cyrillic, and ends with status 0
-# both at the end of the dialogue and when the window is closed.
+# both at the end of the dialogue and when the window is closed; the libraries under SDL
+# print nothing on the terminal (a display that refuses, a beep without a sound card), and
+# an X server that ends mid-run ends the run as a closed window does.
 #
 # usage: window_xvfb.sh Q4_BINARY [Q4_TEACHER_BINARY]
 
@@ -60,6 +62,12 @@ wait_until() {
 window_id() { xdotool search --onlyvisible --class q4 2>/dev/null | head -1; }
 has_window() { [ -n "$(window_id)" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
+# ended: q4 ($pid) ends within 10 s; $status is then its exit status.
+ended() {
+    wait_until 10 bash -c "! kill -0 $pid 2>/dev/null" || return 1
+    wait "$pid"
+    status=$?
+}
 
 # shot FILE: the window's contents as a PNG.
 shot() {
@@ -164,9 +172,7 @@ if wait_until 10 has_window; then
         xdotool type --delay 60 "n"
         xdotool key KP_Enter
     fi
-    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        status=$?
+    if ended; then
         [ $status = 0 ] && pass "ended with status 0" || fail "ended with status $status: $(cat "$work/out.txt")"
     else
         fail "did not end after ENTER"
@@ -187,9 +193,7 @@ rm -rf "$work/rec"
 pid=$!
 if wait_until 10 has_window; then
     close_window "$(window_id)"
-    if wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        status=$?
+    if ended; then
         [ $status = 0 ] && pass "closing the window ends with status 0" ||
             fail "closing the window: status $status: $(cat "$work/out.txt")"
         grep -qx "end 0" "$work/rec/events.txt" || fail "the record after closing has no 'end 0'"
@@ -205,6 +209,84 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$q4" --window </dev/null >"$work/out.txt" 2>&
 status=$?
 [ $status = 101 ] && pass "no display: status 101, '$(cat "$work/out.txt")'" ||
     fail "no display: status $status, '$(cat "$work/out.txt")'"
+
+# ---- 4. A display that refuses: q4's one line, nothing of the libraries under SDL. -----
+# (SDL then tries Wayland, whose library complains of XDG_RUNTIME_DIR when it is unset.)
+env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:59999 "$q4" --window </dev/null >"$work/out.txt" 2>&1
+status=$?
+if [ $status = 101 ] && [ "$(wc -l <"$work/out.txt")" = 1 ] && grep -q "^q4: " "$work/out.txt"; then
+    pass "a display that refuses: status 101 and only '$(cat "$work/out.txt")'"
+else
+    fail "a display that refuses: status $status, '$(cat "$work/out.txt")'"
+fi
+# What the libraries say goes to the file Q4_SDL_LOG names.
+env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:59999 Q4_SDL_LOG="$work/sdl.log" \
+    "$q4" --window </dev/null >/dev/null 2>&1
+if grep -q "^wayland: .*XDG_RUNTIME_DIR" "$work/sdl.log" 2>/dev/null; then
+    pass "Q4_SDL_LOG keeps '$(grep -m1 XDG_RUNTIME_DIR "$work/sdl.log")'"
+else
+    fail "Q4_SDL_LOG: '$(cat "$work/sdl.log" 2>&1)'"
+fi
+
+# ---- 5. A beep with SDL's own choice of sound: no library noise on the terminal. -----
+rm -rf "$work/rec"
+env -u SDL_AUDIODRIVER "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" \
+    >"$work/out.txt" 2>"$work/err.txt" &
+pid=$!
+if wait_until 10 has_window; then
+    sleep 0.3
+    xdotool key Return
+    sleep 0.5
+    # A variant that does not exist: the error panel beeps.
+    xdotool type --delay 60 "999"
+    xdotool key Return
+    wait_until 5 bash -c "grep -q '^frame 0003' '$work/rec/events.txt'"
+    sleep 0.5
+    xdotool type --delay 60 "n"
+    xdotool key Return
+    if ended; then
+        if [ $status = 0 ] && [ ! -s "$work/err.txt" ]; then
+            pass "a beep with SDL's own sound driver: status 0, nothing on standard error"
+        else
+            fail "the beep run: status $status, standard error '$(head -c 600 "$work/err.txt")'"
+        fi
+    else
+        fail "the beep run did not end"
+    fi
+else
+    fail "no window for the beep test: $(cat "$work/err.txt")"
+fi
+
+# ---- 6. The X server ends mid-run: the run ends as a closed window does. -------------
+rm -rf "$work/rec"
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$fd" number
+exec {fd}<&-
+if [ -n "${number:-}" ]; then
+    DISPLAY=:$number "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" \
+        >"$work/out.txt" 2>&1 &
+    pid=$!
+    if wait_until 10 bash -c "DISPLAY=:$number xdotool search --onlyvisible --class q4 >/dev/null 2>&1"; then
+        kill "$xvfb"
+        if ended; then
+            if [ $status = 0 ] && grep -qx "end 0" "$work/rec/events.txt" && [ ! -s "$work/out.txt" ]; then
+                pass "the X server ended mid-run: status 0, 'end 0' recorded, nothing printed"
+            else
+                fail "the X server ended mid-run: status $status, '$(cat "$work/out.txt")', last event '$(tail -1 "$work/rec/events.txt")'"
+            fi
+        else
+            fail "the X server ended, but q4 did not"
+            kill "$pid"
+        fi
+    else
+        fail "no window on the display of its own: $(cat "$work/out.txt")"
+    fi
+else
+    fail "no Xvfb of its own: $(cat "$work/xvfb.txt")"
+fi
+kill "$xvfb" 2>/dev/null
 
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"

@@ -84,5 +84,25 @@ TEST(WindowModule, TheBuiltModuleLoadsAndSaysWhyThereIsNoWindow) {
 #endif
 }
 
+// A module cut short by an interrupted copy is refused before the loader maps it (which
+// would end the process with a bus error).
+TEST(WindowModule, AModuleCutShortIsRefusedAndNotLoaded) {
+#ifndef Q4_WINDOW_MODULE_FILE
+    GTEST_SKIP() << "built without SDL2: no window module";
+#else
+    TempDir dir;
+    fs::create_directories(dir.path() / "bin");
+    const std::string whole = testing::read_file(Q4_WINDOW_MODULE_FILE);
+    testing::write_file(dir.path() / "bin/q4-window.so", whole.substr(0, whole.size() / 4));
+    const auto why = refusal(dir.path() / "bin");
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->rfind("cannot load the window module " +
+                             (dir.path() / "bin/q4-window.so").string() + ": the file is cut short",
+                         0),
+              0u)
+        << *why;
+#endif
+}
+
 }  // namespace
 }  // namespace q4

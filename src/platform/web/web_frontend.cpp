@@ -13,11 +13,11 @@ namespace q4 {
 
 namespace {
 
-// The text mode's blinking, as in the window: shown and hidden for 266 ms each.
-constexpr int kBlinkHalfMs = 266;
 // Without anything blinking the program still looks now and then whether the canvas
 // changed size (the page wakes it at once, this is only a safety net).
 constexpr int kIdleWaitMs = 1000;
+
+std::int64_t page_clock_ms() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
 std::optional<ScriptFrontend> script_keys(const std::optional<std::vector<std::string>>& lines) {
     if (!lines) return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<ScriptFrontend> script_keys(const std::optional<std::vector<std::s
 }  // namespace
 
 WebFrontend::WebFrontend(std::optional<std::vector<std::string>> script)
-    : script_(script_keys(script)), page_texts_(GlyphIndex::from_font()) {
+    : script_(script_keys(script)), page_texts_(GlyphIndex::from_font()), blink_(page_clock_ms) {
     draw();
 }
 
@@ -35,20 +35,13 @@ WebFrontend::~WebFrontend() { q4w_tone_off(); }
 
 std::int64_t WebFrontend::now_ms() {
     if (script_) return script_->now_ms();
-    return static_cast<std::int64_t>(emscripten_get_now());
+    return page_clock_ms();
 }
 
 // A script's time is virtual: its screens stand still, blinking text shown, so that a
 // look at the page sees the same picture every time.
 bool WebFrontend::blink_shown() const {
-    if (script_) return true;
-    const auto now = static_cast<std::int64_t>(emscripten_get_now());
-    return (now / kBlinkHalfMs) % 2 == 0;
-}
-
-int WebFrontend::ms_to_blink_change() const {
-    const auto now = static_cast<std::int64_t>(emscripten_get_now());
-    return kBlinkHalfMs - static_cast<int>(now % kBlinkHalfMs) + 1;
+    return script_ || blink_.shown();
 }
 
 void WebFrontend::show_text(const TextScreen& screen, bool input_cursor) {
@@ -108,13 +101,10 @@ Key WebFrontend::read_key() {
         if (k.kind == Key::Kind::Enter) line_start_ = true;
         return k;
     }
-    for (;;) {
-        if (const std::optional<Key> k = take_key()) {
-            if (k->kind == Key::Kind::Enter) line_start_ = true;
-            return *k;
-        }
-        wait(screen_.anything_blinks() ? ms_to_blink_change() : kIdleWaitMs);
-    }
+    const Key k = blink_.next_key([this] { return take_key(); }, screen_, kIdleWaitMs,
+                                  [this](int ms) { wait(ms); });
+    if (k.kind == Key::Kind::Enter) line_start_ = true;
+    return k;
 }
 
 bool WebFrontend::key_waiting() {
@@ -131,23 +121,13 @@ void WebFrontend::sleep_ms(int ms) {
         script_->sleep_ms(ms);
         return;
     }
-    const std::int64_t end = now_ms() + ms;
-    for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
-        int step = static_cast<int>(left);
-        if (screen_.anything_blinks()) step = std::min(step, ms_to_blink_change());
-        wait(step);
-    }
+    blink_.sleep(ms, screen_, [this](int step) { wait(step); });
 }
 
 void WebFrontend::keep_showing() {
     screen_.cursor.reset();
     draw();
-    for (;;) {
-        q4w_wait(kIdleWaitMs);
-        if (q4w_view_generation() != drawn_generation_ ||
-            (screen_.anything_blinks() && blink_shown() != drawn_blink_))
-            draw();
-    }
+    for (;;) wait(kIdleWaitMs);
 }
 
 void WebFrontend::tone_on(int hz) {

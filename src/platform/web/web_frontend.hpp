@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/blink_clock.hpp"
 #include "platform/frontend.hpp"
 #include "platform/script_frontend.hpp"
 #include "platform/shown_screen.hpp"
@@ -49,13 +50,13 @@ private:
     void draw();
     void mirror_at_line_start();
     bool blink_shown() const;
-    int ms_to_blink_change() const;
 
     std::optional<ScriptFrontend> script_;
     WebCanvas canvas_;
     RasterCells page_texts_;
     ShownScreen screen_;
     std::vector<std::uint8_t> frame_;  // the picture now due
+    BlinkClock blink_;
     bool drawn_blink_ = true;
     int drawn_generation_ = -1;
     bool line_start_ = true;  // the next line read begins: the mirror follows the screen

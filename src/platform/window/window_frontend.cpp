@@ -9,19 +9,20 @@
 #include "platform/palette.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
+#include "platform/window/library_messages.hpp"
 #include "platform/render/picture_scaler.hpp"
 
 namespace q4 {
 
 namespace {
 
-// A PC text mode blinks at about 1.9 Hz: shown and hidden for 266 ms each.
-constexpr int kBlinkHalfMs = 266;
 // The raster shown with its aspect: 640 x 200 * 10000 / 4500 square pixels.
 constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
 constexpr int kToneAmplitude = 6000;
 // The tone is queued this far ahead and topped up while it sounds.
 constexpr int kToneAheadMs = 400;
+// The longest wait while the X connection is watched (display_loss.hpp).
+constexpr int kLossCheckMs = 1000;
 constexpr int kCloseSettleSteps = 25;
 constexpr Uint32 kCloseSettleStepMs = 10;
 
@@ -52,6 +53,7 @@ WindowFrontend::SdlSystem::SdlSystem() {
             "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     use_utf8_ctype();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    route_video_messages();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back on drivers that draw into memory: a window nobody
@@ -85,7 +87,9 @@ WindowFrontend::SdlSystem::SdlSystem() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-WindowFrontend::SdlSystem::~SdlSystem() { SDL_Quit(); }
+WindowFrontend::SdlSystem::~SdlSystem() {
+    if (quit_at_end) SDL_Quit();
+}
 
 WindowFrontend::WindowFrontend() {
     // Start at the largest whole multiple of the picture that fits the screen comfortably.
@@ -100,6 +104,7 @@ WindowFrontend::WindowFrontend() {
     if (!window_) throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
     if (!SDL_GetWindowSurface(window_.get()))
         throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+    display_.emplace(window_.get());
     SDL_SetWindowMinimumSize(window_.get(), Raster::kWidth / 2, static_cast<int>(kShownHeight / 2));
     SDL_StartTextInput();
     draw(true);
@@ -110,6 +115,15 @@ void WindowFrontend::set_title(std::string_view title) {
 }
 
 WindowFrontend::~WindowFrontend() {
+    if (display_ && display_->lost()) {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        // Every call on a lost connection fails, and SDL's teardown waits for the
+        // server's answers that never come: the window is left to the end of the
+        // process, which follows.
+        (void)window_.release();
+        sdl_.quit_at_end = false;
+        return;
+    }
     // At every end, not only when the window was closed: the input method's thread may
     // have queued an event (and with it a wake-up message) just before.
     if (!settled_) settle_before_close();
@@ -122,6 +136,7 @@ WindowFrontend::~WindowFrontend() {
 void WindowFrontend::open_audio() {
     // No sound card is no reason to stop: the beep is then silent.
     if (audio_ || no_audio_) return;
+    route_audio_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         no_audio_ = true;
         return;
@@ -141,14 +156,6 @@ void WindowFrontend::open_audio() {
 
 std::int64_t WindowFrontend::now_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
-bool WindowFrontend::blink_shown() const {
-    return (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0;
-}
-
-int WindowFrontend::ms_to_blink_change() const {
-    return kBlinkHalfMs - static_cast<int>(SDL_GetTicks64() % kBlinkHalfMs) + 1;
-}
-
 void WindowFrontend::show_text(const TextScreen& screen, bool input_cursor) {
     screen_.take_text(screen, input_cursor);
     draw();
@@ -160,7 +167,8 @@ void WindowFrontend::show_raster(const Raster& raster) {
 }
 
 void WindowFrontend::draw(bool whole) {
-    drawn_blink_ = blink_shown();
+    if (display_ && display_->lost()) return;
+    drawn_blink_ = blink_.shown();
     if (screen_.showing_text)
         draw_text_canvas(screen_.text, drawn_blink_, screen_.cursor, frame_);
     else
@@ -239,10 +247,12 @@ void WindowFrontend::feed_audio() {
 }
 
 void WindowFrontend::wait_events(int timeout_ms) {
-    if (closed_) throw window_closed();
+    if (closed_ || display_->lost()) throw window_closed();
     // While a tone sounds, wake often enough to keep its queue filled.
     if (tone_ && audio_ && (timeout_ms < 0 || timeout_ms > kToneAheadMs / 4))
         timeout_ms = kToneAheadMs / 4;
+    if (display_->watching() && (timeout_ms < 0 || timeout_ms > kLossCheckMs))
+        timeout_ms = kLossCheckMs;
     SDL_Event e;
     const int got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
     if (got) {
@@ -250,7 +260,8 @@ void WindowFrontend::wait_events(int timeout_ms) {
         while (SDL_PollEvent(&e)) handle(e);
     }
     feed_audio();
-    if (screen_.anything_blinks() && blink_shown() != drawn_blink_) draw();
+    if (display_->lost()) throw window_closed();  // as if closed: see display_loss.hpp
+    if (screen_.anything_blinks() && blink_.shown() != drawn_blink_) draw();
     if (closed_) {
         settle_before_close();
         throw window_closed();
@@ -272,10 +283,13 @@ void WindowFrontend::settle_before_close() {
 }
 
 Key WindowFrontend::read_key() {
-    while (keys_.empty()) wait_events(screen_.anything_blinks() ? ms_to_blink_change() : -1);
-    const Key k = keys_.front();
-    keys_.pop_front();
-    return k;
+    auto take = [this]() -> std::optional<Key> {
+        if (keys_.empty()) return std::nullopt;
+        const Key k = keys_.front();
+        keys_.pop_front();
+        return k;
+    };
+    return blink_.next_key(take, screen_, -1, [this](int ms) { wait_events(ms); });
 }
 
 bool WindowFrontend::key_waiting() {
@@ -284,12 +298,7 @@ bool WindowFrontend::key_waiting() {
 }
 
 void WindowFrontend::sleep_ms(int ms) {
-    const std::int64_t end = now_ms() + ms;
-    for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
-        int wait = static_cast<int>(left);
-        if (screen_.anything_blinks()) wait = std::min(wait, ms_to_blink_change());
-        wait_events(wait);
-    }
+    blink_.sleep(ms, screen_, [this](int step) { wait_events(step); });
 }
 
 void WindowFrontend::tone_on(int hz) {

@@ -13,9 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/blink_clock.hpp"
 #include "platform/frontend.hpp"
 #include "platform/shown_screen.hpp"
 #include "platform/text_canvas.hpp"
+#include "platform/window/display_loss.hpp"
 #include "platform/window/square_wave.hpp"
 
 namespace q4 {
@@ -42,6 +44,7 @@ private:
         ~SdlSystem();
         SdlSystem(const SdlSystem&) = delete;
         SdlSystem& operator=(const SdlSystem&) = delete;
+        bool quit_at_end = true;  // false once the display is lost: SDL_Quit would hang
     };
     struct WindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -54,13 +57,12 @@ private:
     void handle(const SDL_Event& e);
     // Paints what changed since the last picture (whole: all of the window).
     void draw(bool whole = false);
-    bool blink_shown() const;
-    int ms_to_blink_change() const;
     void open_audio();
     void feed_audio();
 
     SdlSystem sdl_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::optional<DisplayLossWatch> display_;
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
     int surface_w_ = 0, surface_h_ = 0;
     Uint32 surface_format_ = 0;
@@ -77,6 +79,7 @@ private:
     ShownScreen screen_;
     std::vector<std::uint8_t> frame_;  // the picture now due, 640x200 colour indices
     std::vector<std::uint8_t> shown_;  // the picture in the window
+    BlinkClock blink_{[] { return static_cast<std::int64_t>(SDL_GetTicks64()); }};
     bool drawn_blink_ = true;
 };
 
