@@ -16,11 +16,16 @@ namespace {
 constexpr double kPiD = 3.14159265358979323846;
 constexpr double kDeg = kPiD / 180;
 
+// A constructor rather than default member initialisers: GCC 12 at -O3 takes the vector
+// of an array of aggregates for uninitialised (a false -Wmaybe-uninitialized).
 struct Point {
+    Point(double x_, double y_, int picture_, double a_ = 0, double b_ = 0,
+          std::vector<int> unknowns_ = {1, 2, 3})
+        : x(x_), y(y_), picture(picture_), a(a_), b(b_), unknowns(std::move(unknowns_)) {}
     double x, y;
     int picture;
-    double a = 0, b = 0;
-    std::vector<int> unknowns = {1, 2, 3};
+    double a, b;
+    std::vector<int> unknowns;
 };
 
 struct Load {
