@@ -31,7 +31,7 @@ TEST_F(CommandPrinterTest, TheCommandReceivesTheProtocolAndNoShellSeesIt) {
     const fs::path odd = dir_ / ">redirect;$HOME";
     {
         CommandPrinter p("tee " + out.string() + " " + odd.string());
-        EXPECT_EQ(p.status(), 1);
+        EXPECT_EQ(p.status(), PrinterState::Ready);
         p.write("    Вариант  7.\n");
         p.write("строка\n");
         p.flush();
@@ -43,18 +43,18 @@ TEST_F(CommandPrinterTest, TheCommandReceivesTheProtocolAndNoShellSeesIt) {
 
 TEST_F(CommandPrinterTest, AMissingProgramIsAPrinterNotConnected) {
     CommandPrinter missing("q4-no-such-printing-program --x");
-    EXPECT_EQ(missing.status(), -1);
+    EXPECT_EQ(missing.status(), PrinterState::NotConnected);
     missing.write("lost\n");  // harmless
     CommandPrinter empty("   ");
-    EXPECT_EQ(empty.status(), -1);
+    EXPECT_EQ(empty.status(), PrinterState::NotConnected);
 }
 
 TEST_F(CommandPrinterTest, ACommandThatQuitsEarlyDoesNotEndTheRun) {
     CommandPrinter p("true");
-    EXPECT_EQ(p.status(), 1);
+    EXPECT_EQ(p.status(), PrinterState::Ready);
     const std::string block(1 << 20, 'x');
     for (int i = 0; i < 4; ++i) p.write(block);  // the reader is gone: no SIGPIPE
-    EXPECT_EQ(p.status(), 1);                    // started again for the next block
+    EXPECT_EQ(p.status(), PrinterState::Ready);                    // started again for the next block
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
             script("echo $$ > " + pid_file.string() + "; exec cat >> " +
                    (dir_ / "out.txt").string() + "\n");
         CommandPrinter p(command);
-        ASSERT_EQ(p.status(), 1);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
         p.begin_block();
         p.write("    Вариант  7.\n");
         p.flush();  // cat has read it, so the pid is written
@@ -114,7 +114,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
         siginfo_t info{};
         waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);  // dead, not reaped
 
-        ASSERT_EQ(p.status(), 1);  // a new run is ready
+        ASSERT_EQ(p.status(), PrinterState::Ready);  // a new run is ready
         p.begin_block();
         EXPECT_EQ(p.fault(), EPIPE) << "the end of the first run is a fault of the next block";
         p.cut_block();
@@ -125,7 +125,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
                           "protocol may not have been printed: \"Вариант  7.\"");
             continue;
         }
-        ASSERT_EQ(p.status(), 1);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
         p.begin_block();
         EXPECT_EQ(p.fault(), 0);
         p.write("Группа:  ТМ-11\n");
@@ -140,7 +140,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
 TEST_F(DyingCommand, ACommandThatFailsAtTheEndNamesTheBlocksItWasGiven) {
     const std::string command = script("cat > /dev/null; exit 3\n");
     CommandPrinter p(command);
-    ASSERT_EQ(p.status(), 1);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
     for (const char* block : {"\n  Вариант  7.\n", "Группа:  ТМ-11\nКод\n"}) {
         p.begin_block();
         p.write(block);

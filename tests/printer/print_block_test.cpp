@@ -31,10 +31,12 @@ public:
     int failures = 0;   // how many writes fail from there on
     std::size_t gets_through = 5;
     int error = ENOSPC;
-    int status_after_fault = 1;
+    PrinterState status_after_fault = PrinterState::Ready;
     int writes = 0;
 
-    int status() override { return writes >= fail_from && fail_from > 0 ? status_after_fault : 1; }
+    PrinterState status() override {
+        return writes >= fail_from && fail_from > 0 ? status_after_fault : PrinterState::Ready;
+    }
     void begin_block() override {
         fault_ = 0;
         start_ = content.size();
@@ -127,7 +129,7 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     FlakyFile file;
     file.fail_from = 1;
     file.failures = 1;
-    file.status_after_fault = -1;  // the folder of the file has gone meanwhile
+    file.status_after_fault = PrinterState::NotConnected;  // the folder of the file has gone meanwhile
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 74);
     ASSERT_EQ(r.frames(), 6);
@@ -204,7 +206,7 @@ TEST(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
     const auto file = dir / "protocol.txt";
     testing::write_file(file, "earlier run\n");
     FilePrinter p(file);
-    ASSERT_EQ(p.status(), 1);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
     const std::string block(100, 'x');
     {
         FileSizeLimit limit(40);
