@@ -4,8 +4,11 @@
 
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
@@ -19,6 +22,17 @@ class CommandPrinterTest : public ::testing::Test {
 protected:
     testing::TempDir dir_;
 };
+
+// The process ends within a few seconds (gone, or a zombie left to be reaped).
+bool ends_soon(pid_t pid) {
+    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (int tries = 0; tries < 500; ++tries) {
+        const std::string state = testing::read_file(stat);
+        if (state.empty() || state.find(") Z ") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 TEST(CommandWords, SplitOnBlanksWithoutQuoting) {
     EXPECT_EQ(split_command("  lp  -d  office "), (std::vector<std::string>{"lp", "-d", "office"}));
@@ -47,6 +61,77 @@ TEST_F(CommandPrinterTest, AMissingProgramIsAPrinterNotConnected) {
     missing.write("lost\n");  // harmless
     CommandPrinter empty("   ");
     EXPECT_EQ(empty.status(), PrinterState::NotConnected);
+}
+
+TEST_F(CommandPrinterTest, AProgramThatCannotBeStartedIsNamedWithTheReason) {
+    const fs::path plain = dir_ / "not-executable";
+    testing::write_file(plain, "#!/bin/sh\n");
+    struct Case {
+        std::string command;
+        std::string problem;  // empty: it can be started
+    };
+    const std::string tail = "; the printer shows as not connected";
+    for (const Case& c :
+         {Case{"/nonexistent", "q4: the printing command \"/nonexistent\" cannot be started: "
+                               "No such file or directory" + tail},
+          Case{plain.string() + " -x", "q4: the printing command \"" + plain.string() +
+                                           " -x\" cannot be started: Permission denied" + tail},
+          Case{dir_.path().string(), "q4: the printing command \"" + dir_.path().string() +
+                                         "\" cannot be started: Permission denied" + tail},
+          Case{"q4-no-such-printing-program", "q4: the printing command "
+                                              "\"q4-no-such-printing-program\" cannot be "
+                                              "started: No such file or directory" + tail},
+          Case{"   ", "q4: the printing command has no words"},
+          Case{"sh -c true", ""}, Case{"/bin/sh", ""}}) {
+        CommandPrinter p(c.command);
+        EXPECT_EQ(p.start_problem(), c.problem) << c.command;
+        // What the check says is what starting it finds.
+        EXPECT_EQ(p.status(),
+                  c.problem.empty() ? PrinterState::Ready : PrinterState::NotConnected)
+            << c.command;
+    }
+}
+
+// Commands that hold on to the protocol: one that never reads, one that reads it all but
+// never ends. Each starts a child of its own, which has to go with it.
+TEST_F(CommandPrinterTest, ACommandThatHoldsOnIsStoppedWithItsChildrenAfterABound) {
+    struct Case {
+        const char* body;
+        const char* why;
+    };
+    for (const Case& c : {Case{"sleep 100000", "did not read the protocol within 5 seconds "
+                                               "of its end and was stopped"},
+                          Case{"cat > /dev/null; sleep 100000",
+                               "did not end within 5 seconds of the end of the protocol and "
+                               "was stopped"}}) {
+        const fs::path child = dir_ / "child";
+        fs::remove(child);
+        testing::write_file(dir_ / "printer.sh", "sleep 100000 & echo $! > " + child.string() +
+                                                     "\n" + c.body + "\n");
+        const std::string command = "sh " + (dir_ / "printer.sh").string();
+        CommandPrinter p(command);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
+        p.begin_block();
+        p.write("    Вариант  7.\n");
+        p.flush();  // a slow reader is not waited for at a block
+        EXPECT_EQ(p.fault(), 0);
+        EXPECT_EQ(p.finish(), "q4: the printing command \"" + command + "\" " + c.why +
+                                  "; these blocks of the protocol may not have been printed: "
+                                  "\"Вариант  7.\"")
+            << c.body;
+        // The child it started is gone too.
+        EXPECT_TRUE(ends_soon(std::stoi(testing::read_file(child)))) << c.body;
+    }
+}
+
+TEST_F(CommandPrinterTest, ABlockThatTheCommandNeverTakesFails) {
+    CommandPrinter p("sleep 100000");
+    ASSERT_EQ(p.status(), PrinterState::Ready);
+    p.begin_block();
+    p.write(std::string(16 << 20, 'x'));  // far more than the socket holds
+    EXPECT_EQ(p.fault(), ETIMEDOUT);
+    p.cut_block();  // the run that got part of it is stopped
+    EXPECT_EQ(p.finish(), "");
 }
 
 TEST_F(CommandPrinterTest, ACommandThatQuitsEarlyDoesNotEndTheRun) {

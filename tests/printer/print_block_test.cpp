@@ -6,8 +6,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <optional>
 #include <string>
 
+#include "mainflow/main_flow.hpp"
+#include "platform/script_frontend.hpp"
 #include "printer/printer_channel.hpp"
 #include "printer/printer_dialog.hpp"
 #include "support/scripted_run.hpp"
@@ -139,6 +143,61 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     EXPECT_EQ(file.content, "");
 }
 
+// The script's lines, then an end of the run as the front end gives it when they are used
+// up: a closed window, a failed window, or (none given) the end of the script itself.
+class EndingFrontend : public ScriptFrontend {
+public:
+    EndingFrontend(std::vector<std::string> lines, std::optional<ProgramExit> end)
+        : ScriptFrontend(std::move(lines)), end_(std::move(end)) {}
+    Key read_key() override {
+        if (end_ && keys_left() == 0) throw *end_;
+        return ScriptFrontend::read_key();
+    }
+
+private:
+    std::optional<ProgramExit> end_;
+};
+
+TEST(PrinterFault, EveryOtherEndWithTheBlockUnwrittenMissesIt) {
+    constexpr const char* kMissing =
+        "q4: the protocol misses the block \"Вариант  7.\": No space left on device";
+    struct Case {
+        const char* what;
+        std::optional<ProgramExit> end;
+        bool at_readiness;  // the end comes at the readiness check after the fault panel
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"script ended", std::nullopt, false, 74, std::string("q4: script ended\n") + kMissing},
+        {"window closed", ProgramExit{0, {}}, false, 74, kMissing},
+        {"input ended", ProgramExit{0, {}}, true, 74, kMissing},
+        {"script ended", std::nullopt, true, 74, std::string("q4: script ended\n") + kMissing},
+        {"window failed", ProgramExit{kStatusInternal, "q4: the window failed: gone"}, false,
+         kStatusInternal, std::string("q4: the window failed: gone\n") + kMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.at_readiness ? " at the readiness check" : ""));
+        FlakyFile file;
+        file.fail_from = 1;
+        file.failures = 9;
+        if (c.at_readiness) file.status_after_fault = PrinterState::NotOnLine;
+        EndingFrontend frontend(c.at_readiness ? then(kPrintingOn, {""}) : kPrintingOn, c.end);
+        Console console(frontend, nullptr);
+        q4::Run run(console, file);
+        run.group_file = "/nonexistent/q-4.dat";
+        ProgramExit ended{-1, {}};
+        try {
+            run_main_flow(run);
+        } catch (const ProgramExit& e) {
+            ended = e;
+        }
+        EXPECT_EQ(ended.status, c.status);
+        EXPECT_EQ(ended.message, c.message);
+        EXPECT_EQ(file.content, "");  // no half block
+    }
+}
+
 TEST(PrinterFault, TheReasonInPlainWords) {
     struct Case {
         int error;
@@ -148,6 +207,8 @@ TEST(PrinterFault, TheReasonInPlainWords) {
                           Case{EIO, "ошибка ввода-вывода"},
                           Case{EPIPE, "команда печати прекратила работу"},
                           Case{EACCES, "нет права на запись"}, Case{EROFS, "диск защищен от записи"},
+                          Case{EWOULDBLOCK, "файл протокола занят другой программой"},
+                          Case{ETIMEDOUT, "команда печати не принимает протокол"},
                           Case{ENOMEM, "ошибка записи, код 12"}})
         EXPECT_EQ(printer_fault_reason(c.error), c.words) << c.error;
 }
@@ -224,6 +285,33 @@ TEST(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
     EXPECT_EQ(p.fault(), 0);
     EXPECT_EQ(p.finish(), "");
     EXPECT_EQ(testing::read_file(file), "earlier run\n" + block);
+}
+
+TEST(ProtocolFileFault, AHalfBlockIsLeftWhereSomeoneElseHasWrittenAfterIt) {
+    testing::TempDir dir;
+    const auto file = dir / "protocol.txt";
+    testing::write_file(file, "earlier run\n");
+    FilePrinter p(file);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
+    {
+        FileSizeLimit limit(40);
+        p.begin_block();
+        p.write(std::string(100, 'x'));
+        EXPECT_EQ(p.fault(), EFBIG);
+    }
+    // A writer that knows nothing of the lock appends meanwhile.
+    std::ofstream(file, std::ios::app) << "another program\n";
+    p.cut_block();
+    const std::string kept = "earlier run\n" + std::string(28, 'x') + "another program\n";
+    EXPECT_EQ(testing::read_file(file), kept);
+    // The next block goes after it; the half block is named at the end.
+    p.begin_block();
+    p.write("next\n");
+    p.flush();
+    EXPECT_EQ(p.fault(), 0);
+    EXPECT_EQ(p.finish(), "q4: the protocol " + file.string() +
+                              " holds part of a block that could not be cut off again");
+    EXPECT_EQ(testing::read_file(file), kept + "next\n");
 }
 
 }  // namespace
