@@ -124,7 +124,9 @@ std::string block_of(int run, int block, std::size_t length) {
     std::string head = "run " + std::to_string(run) + " block " + std::to_string(block) +
                        " length " + std::to_string(length) + "\n";
     std::string text = head;
-    while (text.size() < length) text += std::string(std::min<std::size_t>(60, length - text.size()), '.') + "\n";
+    while (text.size() < length) text += std::string(60, '.') + "\n";
+    text.resize(length);
+    text.back() = '\n';
     return text;
 }
 
