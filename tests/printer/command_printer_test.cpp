@@ -139,7 +139,7 @@ TEST_F(CommandPrinterTest, ACommandThatQuitsEarlyDoesNotEndTheRun) {
     EXPECT_EQ(p.status(), PrinterState::Ready);
     const std::string block(1 << 20, 'x');
     for (int i = 0; i < 4; ++i) p.write(block);  // the reader is gone: no SIGPIPE
-    EXPECT_EQ(p.status(), PrinterState::Ready);                    // started again for the next block
+    EXPECT_EQ(p.status(), PrinterState::Ready);  // started again for the next block
 }
 
 }  // namespace

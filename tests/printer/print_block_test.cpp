@@ -133,7 +133,7 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     FlakyFile file;
     file.fail_from = 1;
     file.failures = 1;
-    file.status_after_fault = PrinterState::NotConnected;  // the folder of the file has gone meanwhile
+    file.status_after_fault = PrinterState::NotConnected;  // the file's folder has gone since
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 74);
     ASSERT_EQ(r.frames(), 6);

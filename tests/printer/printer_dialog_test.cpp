@@ -113,7 +113,8 @@ TEST(WaitForPrinter, NotConnectedThenReady) {
 
 TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
     ScriptedRun r({"", "7", "y", "", "", "n"});
-    r.memory_printer.statuses = {PrinterState::Ready, PrinterState::NotOnLine};  // not "not connected", then "not on line"
+    // Not "not connected", then "not on line".
+    r.memory_printer.statuses = {PrinterState::Ready, PrinterState::NotOnLine};
     EXPECT_EQ(r.finish(), 0);
     ASSERT_EQ(r.frames(), 6);
     const TextScreen& s = r.frame(5);
@@ -142,7 +143,8 @@ TEST(WaitForPrinter, LeavingWithNPrintsNothing) {
 
 TEST(WaitForPrinter, AStatusThatChangesWithinOneRoundIsAPrinterError) {
     ScriptedRun r({"", "7", "y", "", "", "never"});
-    r.memory_printer.statuses = {PrinterState::Ready, PrinterState::Ready, PrinterState::NotOnLine};
+    r.memory_printer.statuses = {PrinterState::Ready, PrinterState::Ready,
+                                 PrinterState::NotOnLine};
     EXPECT_EQ(r.finish(), 0);
     ASSERT_EQ(r.frames(), 5);
     const TextScreen& s = r.frame(5);
