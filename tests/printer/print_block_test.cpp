@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -262,56 +263,54 @@ private:
     void (*old_handler_)(int) = SIG_DFL;
 };
 
-TEST(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
-    testing::TempDir dir;
-    const auto file = dir / "protocol.txt";
-    testing::write_file(file, "earlier run\n");
-    FilePrinter p(file);
-    ASSERT_EQ(p.status(), PrinterState::Ready);
-    const std::string block(100, 'x');
-    {
+// A protocol file that holds an earlier run, and a block of 100 bytes of which only the
+// first 28 get through.
+class ProtocolFileFault : public ::testing::Test {
+protected:
+    ProtocolFileFault() { testing::write_file(file_, "earlier run\n"); }
+    void write_half_block() {
+        ASSERT_EQ(p_.status(), PrinterState::Ready);
         FileSizeLimit limit(40);
-        p.begin_block();
-        p.write(block);
-        EXPECT_EQ(p.fault(), EFBIG);
-        EXPECT_EQ(testing::read_file(file).size(), 40u);  // part of it got through
-        p.cut_block();
+        p_.begin_block();
+        p_.write(block_);
+        EXPECT_EQ(p_.fault(), EFBIG);
+        EXPECT_EQ(testing::read_file(file_).size(), 40u);  // part of it got through
     }
-    EXPECT_EQ(testing::read_file(file), "earlier run\n");
-    p.begin_block();
-    EXPECT_EQ(p.fault(), 0);
-    p.write(block);
-    p.flush();
-    EXPECT_EQ(p.fault(), 0);
-    EXPECT_EQ(p.finish(), "");
-    EXPECT_EQ(testing::read_file(file), "earlier run\n" + block);
+
+    testing::TempDir dir_;
+    const std::filesystem::path file_ = dir_ / "protocol.txt";
+    FilePrinter p_{file_};
+    const std::string block_ = std::string(100, 'x');
+};
+
+TEST_F(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
+    write_half_block();
+    p_.cut_block();
+    EXPECT_EQ(testing::read_file(file_), "earlier run\n");
+    p_.begin_block();
+    EXPECT_EQ(p_.fault(), 0);
+    p_.write(block_);
+    p_.flush();
+    EXPECT_EQ(p_.fault(), 0);
+    EXPECT_EQ(p_.finish(), "");
+    EXPECT_EQ(testing::read_file(file_), "earlier run\n" + block_);
 }
 
-TEST(ProtocolFileFault, AHalfBlockIsLeftWhereSomeoneElseHasWrittenAfterIt) {
-    testing::TempDir dir;
-    const auto file = dir / "protocol.txt";
-    testing::write_file(file, "earlier run\n");
-    FilePrinter p(file);
-    ASSERT_EQ(p.status(), PrinterState::Ready);
-    {
-        FileSizeLimit limit(40);
-        p.begin_block();
-        p.write(std::string(100, 'x'));
-        EXPECT_EQ(p.fault(), EFBIG);
-    }
+TEST_F(ProtocolFileFault, AHalfBlockIsLeftWhereSomeoneElseHasWrittenAfterIt) {
+    write_half_block();
     // A writer that knows nothing of the lock appends meanwhile.
-    std::ofstream(file, std::ios::app) << "another program\n";
-    p.cut_block();
+    std::ofstream(file_, std::ios::app) << "another program\n";
+    p_.cut_block();
     const std::string kept = "earlier run\n" + std::string(28, 'x') + "another program\n";
-    EXPECT_EQ(testing::read_file(file), kept);
+    EXPECT_EQ(testing::read_file(file_), kept);
     // The next block goes after it; the half block is named at the end.
-    p.begin_block();
-    p.write("next\n");
-    p.flush();
-    EXPECT_EQ(p.fault(), 0);
-    EXPECT_EQ(p.finish(), "q4: the protocol " + file.string() +
-                              " holds part of a block that could not be cut off again");
-    EXPECT_EQ(testing::read_file(file), kept + "next\n");
+    p_.begin_block();
+    p_.write("next\n");
+    p_.flush();
+    EXPECT_EQ(p_.fault(), 0);
+    EXPECT_EQ(p_.finish(), "q4: the protocol " + file_.string() +
+                               " holds part of a block that could not be cut off again");
+    EXPECT_EQ(testing::read_file(file_), kept + "next\n");
 }
 
 }  // namespace
