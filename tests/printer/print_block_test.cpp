@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -262,6 +266,31 @@ private:
     rlimit saved_{};
     void (*old_handler_)(int) = SIG_DFL;
 };
+
+TEST(ProtocolFifo, AReaderGetsTheBlocksAndOneThatLeavesIsAFault) {
+    testing::TempDir dir;
+    const auto fifo = dir / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FilePrinter p(fifo);
+    EXPECT_EQ(p.status(), PrinterState::NotOnLine);  // nobody reads yet
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
+    p.begin_block();
+    p.write("    Вариант  7.\n");
+    p.flush();
+    EXPECT_EQ(p.fault(), 0);
+    char got[64] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), static_cast<ssize_t>(std::strlen("    Вариант  7.\n")));
+    EXPECT_STREQ(got, "    Вариант  7.\n");
+    ::close(reader);
+    // The reader has gone: the block fails, and no SIGPIPE ends the run.
+    p.begin_block();
+    p.write("Группа:  ТМ-11\n");
+    EXPECT_EQ(p.fault(), EPIPE);
+    p.cut_block();
+    EXPECT_EQ(p.finish(), "");
+}
 
 // A protocol file that holds an earlier run, and a block of 100 bytes of which only the
 // first 28 get through.

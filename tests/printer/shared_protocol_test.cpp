@@ -73,6 +73,30 @@ int exit_status(pid_t pid) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 }
 
+TEST(SharedProtocol, ABlockWaitsForTheBlockOfAnotherRunAndThenFails) {
+    testing::TempDir dir;
+    const fs::path file = dir / "protocol.txt";
+    FilePrinter first(file);
+    FilePrinter second(file, 50);
+    ASSERT_EQ(first.status(), PrinterState::Ready);
+    ASSERT_EQ(second.status(), PrinterState::Ready);
+    first.begin_block();
+    ASSERT_EQ(first.fault(), 0);
+    second.begin_block();  // the first run holds the file for its block
+    EXPECT_EQ(second.fault(), EWOULDBLOCK);
+    second.cut_block();
+    first.write("first\n");
+    first.flush();
+    EXPECT_EQ(first.fault(), 0);
+    second.begin_block();  // and lets it go once the block is whole
+    second.write("second\n");
+    second.flush();
+    EXPECT_EQ(second.fault(), 0);
+    EXPECT_EQ(first.finish(), "");
+    EXPECT_EQ(second.finish(), "");
+    EXPECT_EQ(testing::read_file(file), "first\nsecond\n");
+}
+
 TEST(SharedProtocol, AFailedBlockTakesBackOnlyItsOwnBytes) {
     testing::TempDir dir;
     SmallDisk disk(dir.path(), "64k");
