@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -281,7 +280,7 @@ TEST(ProtocolFifo, AReaderGetsTheBlocksAndOneThatLeavesIsAFault) {
     p.flush();
     EXPECT_EQ(p.fault(), 0);
     char got[64] = {};
-    EXPECT_EQ(::read(reader, got, sizeof got), static_cast<ssize_t>(std::strlen("    Вариант  7.\n")));
+    EXPECT_GT(::read(reader, got, sizeof got - 1), 0);
     EXPECT_STREQ(got, "    Вариант  7.\n");
     ::close(reader);
     // The reader has gone: the block fails, and no SIGPIPE ends the run.
