@@ -17,7 +17,7 @@ namespace q4::bench {
 
 class CountingPrinter : public PrinterPort {
 public:
-    int status() override { return 1; }
+    PrinterState status() override { return PrinterState::Ready; }
     void write(std::string_view s) override { bytes += s.size(); }
     void flush() override {}
     std::size_t bytes = 0;

@@ -1,10 +1,14 @@
 #include "group/group_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
 #include "group/cp866.hpp"
-#include "platform/file_bytes.hpp"
 #include "platform/utf8.hpp"
 
 namespace q4 {
@@ -93,14 +97,39 @@ GroupFileContent parse_group_file(std::string_view bytes) {
 }
 
 GroupFileContent load_group_file(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes =
-        read_file_bytes(file, static_cast<std::size_t>(kGroupRecords * kGroupRecordBytes));
-    if (!bytes) {
-        GroupFileContent g;
+    GroupFileContent g;
+    // Opened without waiting and taken only when it is a regular file: a FIFO or a device
+    // in its place would otherwise hold the run at its start, or feed it without end.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         g.fault = "cannot be opened";
         return g;
     }
-    return parse_group_file(*bytes);
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string bytes;
+    bool read_ok = regular;
+    constexpr std::size_t kWanted = static_cast<std::size_t>(kGroupRecords * kGroupRecordBytes);
+    char buf[kWanted];
+    while (read_ok && bytes.size() < kWanted) {
+        const ssize_t n = ::read(fd, buf, kWanted - bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            read_ok = n == 0;
+            break;
+        }
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!regular) {
+        g.fault = "is not a regular file";
+        return g;
+    }
+    if (!read_ok) {
+        g.fault = "cannot be read";
+        return g;
+    }
+    return parse_group_file(bytes);
 }
 
 std::string encode_group_file(int key1, int key2, const std::vector<std::string>& names) {

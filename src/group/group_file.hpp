@@ -37,6 +37,8 @@ std::optional<int> convert_group_number(std::string_view text);
 std::string decode_group_name(std::string_view bytes);
 
 GroupFileContent parse_group_file(std::string_view bytes);
+// The file's first 33 records, parsed; anything but a regular file (a FIFO, a device, a
+// folder) is not a group file, and is never waited on.
 GroupFileContent load_group_file(const std::filesystem::path& file);
 
 // The 33 records for the given numbers and names (UTF-8, at most 10 bytes each, at most

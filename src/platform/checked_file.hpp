@@ -19,16 +19,30 @@ public:
 
     // flags as for open(2) (close-on-exec is added), the file created with mode 0666 less
     // the umask. 0, or the errno why it cannot be opened; an open file is closed first.
+    // The open itself never waits: a FIFO without a reader fails at once with ENXIO. The
+    // writes afterwards wait as the file or device makes them wait, unless flags hold
+    // O_NONBLOCK.
     int open(const std::filesystem::path& file, int flags);
     bool is_open() const { return fd_ >= 0; }
 
     // All of bytes, or the errno of the write that failed; what got through before it
-    // stays in the file.
+    // stays in the file. A FIFO whose reader has gone fails with EPIPE (no SIGPIPE).
     int write_all(std::string_view bytes);
     // The size of the file now; -1 when it cannot be told.
     off_t size() const;
-    // Regular files only: a device or a pipe has nothing to cut or sync.
-    bool regular() const;
+    // Regular files only: a device or a pipe has nothing to cut, sync or lock.
+    bool regular() const { return regular_; }
+
+    // The advisory lock (flock) that every writer of a shared file holds while it writes:
+    // 0 once held; EWOULDBLOCK when another holder keeps it longer than wait_ms; another
+    // errno when the file system has no such locks. Kept until unlock or close.
+    int lock(int wait_ms);
+    void unlock();
+    // Sets the offset to the end of the file and returns it (-1 with errno on failure).
+    // In append mode every write leaves the offset at the end of what it wrote, so the
+    // offset tells where this writer's last bytes end.
+    off_t seek_end();
+    off_t offset() const;
     // Cuts a regular file back to size bytes; 0 or the errno.
     int truncate(off_t size);
     // Waits until a regular file is on the disk, so that an error the file system reports
@@ -39,6 +53,8 @@ public:
 
 private:
     int fd_ = -1;
+    bool regular_ = false;
+    bool locked_ = false;
 };
 
 // Writes a whole file, created or emptied first; 0 or the errno of what failed.

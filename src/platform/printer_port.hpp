@@ -12,17 +12,21 @@ namespace q4 {
 // web page, from which the student saves it; the dialogue tells him which.
 enum class ProtocolPlace { Printer, Page };
 
+// The readiness of the printer, as the dialogue tells it to the student.
+enum class PrinterState { NotConnected, NotOnLine, Ready };
+
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
-    // -1 not connected, 0 not on line, 1 ready.
-    virtual int status() = 0;
+    virtual PrinterState status() = 0;
     virtual void write(std::string_view utf8) = 0;
     // Called after every block of lines, so that a killed run loses no printed line.
     virtual void flush() = 0;
 
-    // One block is written between begin_block and the check of fault(). begin_block
-    // marks where the block starts and forgets the fault of the block before.
+    // One block is written between begin_block and the check of fault(); it ends with a
+    // flush that went through, or after a fault with cut_block. A channel that others
+    // may write to at the same time keeps them out from begin_block to that end.
+    // begin_block marks where the block starts and forgets the fault of the block before.
     virtual void begin_block() {}
     // 0 while begin_block, every write and the flush of the block went through; otherwise
     // the errno of the first that failed.

@@ -1,6 +1,8 @@
 #include "printer/print_output.hpp"
 
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/program_exit.hpp"
 #include "printer/block_name.hpp"
@@ -10,9 +12,14 @@ namespace q4 {
 
 namespace {
 
-[[noreturn]] void block_missing(std::string_view block, int fault) {
-    end_run(kStatusLost, "q4: the protocol misses the block " + block_name(block) + ": " +
-                             std::generic_category().message(fault));
+// The run ends with the block unwritten, whatever ended it: the block is named after the
+// end's own message, and the status is 74 unless the program itself failed.
+[[noreturn]] void block_missing(std::string_view block, int fault, const ProgramExit& end = {}) {
+    std::string message = end.message.empty() ? "" : end.message + "\n";
+    message += "q4: the protocol misses the block " + block_name(block) + ": " +
+               std::generic_category().message(fault);
+    throw ProgramExit{end.status == kStatusInternal ? kStatusInternal : kStatusLost,
+                      std::move(message)};
 }
 
 void print_checked(Run& run, const std::string& block) {
@@ -24,8 +31,8 @@ void print_checked(Run& run, const std::string& block) {
         } catch (const ProgramExit& e) {
             // Leaving at the readiness check is an ordinary end, but not once the block
             // has failed: it is missing then.
-            if (fault == 0 || e.status != 0) throw;
-            block_missing(block, fault);
+            if (fault == 0) throw;
+            block_missing(block, fault, e);
         }
         PrinterPort& p = run.printer;
         p.begin_block();
@@ -34,7 +41,15 @@ void print_checked(Run& run, const std::string& block) {
         fault = p.fault();
         if (fault == 0) return;
         p.cut_block();
-        if (!printer_fault(run, fault)) block_missing(block, fault);
+        bool again = false;
+        try {
+            // The fault panel may also end by a closed window, the end of the input or
+            // of a script.
+            again = printer_fault(run, fault);
+        } catch (const ProgramExit& e) {
+            block_missing(block, fault, e);
+        }
+        if (!again) block_missing(block, fault);
     }
 }
 

@@ -2,6 +2,11 @@
 // The protocol file: appended to, one protocol line per line, each block written straight
 // to the file and synced. A block that does not get through whole is cut off again, so
 // that no block stands in the file twice or in half.
+//
+// Several runs may share one protocol file. Each holds the file's advisory lock from the
+// start of a block until it is whole or cut off again, so their blocks never interleave,
+// and a cut only ever removes this run's own bytes: it is made only while the file still
+// ends where this run's half block ended.
 
 #include <sys/types.h>
 
@@ -15,28 +20,42 @@ namespace q4 {
 
 class FilePrinter : public PrinterPort {
 public:
-    explicit FilePrinter(std::filesystem::path file);
+    // lock_wait_ms: how long a block waits for another run that is writing its own block
+    // to the same file before it fails with EWOULDBLOCK.
+    explicit FilePrinter(std::filesystem::path file, int lock_wait_ms = kLockWaitMs);
     // A missing folder reads as not connected, a file that cannot be opened for writing
-    // as not on line, otherwise ready.
-    int status() override;
+    // (a FIFO without a reader too) as not on line, otherwise ready.
+    PrinterState status() override;
     void write(std::string_view utf8) override;
+    // Syncs the file; a block that got through lets other runs have the file again.
     void flush() override;
 
     void begin_block() override;
     int fault() const override { return fault_; }
     // Truncates the file back to where the block began (a device such as /dev/full has
-    // nothing to cut).
+    // nothing to cut), and lets other runs have the file again.
     void cut_block() override;
     // Closes the file; names a block that could not be cut off or an error on closing.
     std::string finish() override;
 
+    // A block takes milliseconds; a run that holds the lock this long is stuck, and the
+    // student is better told than left waiting.
+    static constexpr int kLockWaitMs = 10000;
+
 private:
     int open();
+    // Cuts off the half block between half_start_ and half_end_ if nothing stands after it.
+    int cut_half_block();
 
     std::filesystem::path file_;
+    int lock_wait_ms_;
     CheckedFile out_;
     off_t block_start_ = -1;  // -1: nothing of this block to take back
-    bool cut_due_ = false;    // a cut that failed, to be tried again before the next block
+    // A half block to be cut off: a cut that failed, tried again before the next block.
+    bool cut_due_ = false;
+    off_t half_start_ = 0;
+    off_t half_end_ = 0;
+    bool half_left_ = false;  // another writer wrote after a half block: it stays
     int fault_ = 0;
 };
 

@@ -55,7 +55,7 @@ bool student_leaves(Run& run) {
 
 }  // namespace
 
-int printer_status(Run& run) { return run.printer.status(); }
+PrinterState printer_status(Run& run) { return run.printer.status(); }
 
 void ask_printing(Run& run) {
     TextScreen& t = run.text();
@@ -90,11 +90,11 @@ void wait_for_printer(Run& run) {
     for (;;) {
         // The port is asked again before each verdict; an answer that changes between
         // the questions of one round is a printer error.
-        if (printer_status(run) == kPrinterNotConnected) {
+        if (printer_status(run) == PrinterState::NotConnected) {
             not_connected_message(t);
-        } else if (printer_status(run) == kPrinterNotOnLine) {
+        } else if (printer_status(run) == PrinterState::NotOnLine) {
             not_on_line_message(t);
-        } else if (printer_status(run) == kPrinterReady) {
+        } else if (printer_status(run) == PrinterState::Ready) {
             return;
         } else {
             printer_error(run);
@@ -120,6 +120,10 @@ std::string printer_fault_reason(int error) {
             return "диск защищен от записи";
         case EFBIG:
             return "файл протокола слишком велик";
+        case EWOULDBLOCK:
+            return "файл протокола занят другой программой";
+        case ETIMEDOUT:
+            return "команда печати не принимает протокол";
         default:
             return "ошибка записи, код " + std::to_string(error);
     }

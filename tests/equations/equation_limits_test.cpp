@@ -54,7 +54,7 @@ TEST(EquationLimits, APrinterNotReadyComesBeforeThePanelSoTheErrorStaysInSight) 
     ScriptedRun r({"", "", ""});
     r.run.model = test::variant1_for_equations();
     r.run.model.PrintResults = true;
-    r.memory_printer.statuses = {kPrinterNotConnected};
+    r.memory_printer.statuses = {PrinterState::NotConnected};
     const auto status = test::ended(r, [](q4::Run& run) {
         system_count_check(run, counts({{1, 3}, {2, 3}, {5, 1}}), 1, 2, 5);
     });

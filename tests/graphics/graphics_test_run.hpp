@@ -14,7 +14,7 @@ namespace q4::test {
 
 class NoPrinter : public PrinterPort {
 public:
-    int status() override { return 1; }
+    PrinterState status() override { return PrinterState::Ready; }
     void write(std::string_view) override {}
     void flush() override {}
 };

@@ -1,6 +1,9 @@
 #include "group/group_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "group/cp866.hpp"
 #include "support/scripted_run.hpp"
@@ -128,6 +131,18 @@ TEST(GroupFile, ReadIntoTheWorkingModel) {
     write_file(dir / "q-4.dat", file_of("11", "22", "31"));
     read_group_file(r.run);
     EXPECT_FALSE(r.run.model.GroupFileFound);
+}
+
+TEST(GroupFile, OnlyARegularFileIsAGroupFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);  // no writer: reading it would wait
+    std::filesystem::create_directories(dir / "folder");
+    for (const std::filesystem::path& file : {dir / "fifo", dir / "folder",
+                                              std::filesystem::path("/dev/zero")}) {
+        const GroupFileContent g = load_group_file(file);
+        EXPECT_FALSE(g.found) << file;
+        EXPECT_EQ(g.fault, "is not a regular file") << file;
+    }
 }
 
 TEST(GroupFile, EncodedFileReadsBack) {

@@ -4,8 +4,11 @@
 
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
@@ -20,6 +23,17 @@ protected:
     testing::TempDir dir_;
 };
 
+// The process ends within a few seconds (gone, or a zombie left to be reaped).
+bool ends_soon(pid_t pid) {
+    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (int tries = 0; tries < 500; ++tries) {
+        const std::string state = testing::read_file(stat);
+        if (state.empty() || state.find(") Z ") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST(CommandWords, SplitOnBlanksWithoutQuoting) {
     EXPECT_EQ(split_command("  lp  -d  office "), (std::vector<std::string>{"lp", "-d", "office"}));
     EXPECT_EQ(split_command("lp \"a b\""), (std::vector<std::string>{"lp", "\"a", "b\""}));
@@ -31,7 +45,7 @@ TEST_F(CommandPrinterTest, TheCommandReceivesTheProtocolAndNoShellSeesIt) {
     const fs::path odd = dir_ / ">redirect;$HOME";
     {
         CommandPrinter p("tee " + out.string() + " " + odd.string());
-        EXPECT_EQ(p.status(), 1);
+        EXPECT_EQ(p.status(), PrinterState::Ready);
         p.write("    Вариант  7.\n");
         p.write("строка\n");
         p.flush();
@@ -43,18 +57,89 @@ TEST_F(CommandPrinterTest, TheCommandReceivesTheProtocolAndNoShellSeesIt) {
 
 TEST_F(CommandPrinterTest, AMissingProgramIsAPrinterNotConnected) {
     CommandPrinter missing("q4-no-such-printing-program --x");
-    EXPECT_EQ(missing.status(), -1);
+    EXPECT_EQ(missing.status(), PrinterState::NotConnected);
     missing.write("lost\n");  // harmless
     CommandPrinter empty("   ");
-    EXPECT_EQ(empty.status(), -1);
+    EXPECT_EQ(empty.status(), PrinterState::NotConnected);
+}
+
+TEST_F(CommandPrinterTest, AProgramThatCannotBeStartedIsNamedWithTheReason) {
+    const fs::path plain = dir_ / "not-executable";
+    testing::write_file(plain, "#!/bin/sh\n");
+    struct Case {
+        std::string command;
+        std::string problem;  // empty: it can be started
+    };
+    const std::string tail = "; the printer shows as not connected";
+    for (const Case& c :
+         {Case{"/nonexistent", "q4: the printing command \"/nonexistent\" cannot be started: "
+                               "No such file or directory" + tail},
+          Case{plain.string() + " -x", "q4: the printing command \"" + plain.string() +
+                                           " -x\" cannot be started: Permission denied" + tail},
+          Case{dir_.path().string(), "q4: the printing command \"" + dir_.path().string() +
+                                         "\" cannot be started: Permission denied" + tail},
+          Case{"q4-no-such-printing-program", "q4: the printing command "
+                                              "\"q4-no-such-printing-program\" cannot be "
+                                              "started: No such file or directory" + tail},
+          Case{"   ", "q4: the printing command has no words"},
+          Case{"sh -c true", ""}, Case{"/bin/sh", ""}}) {
+        CommandPrinter p(c.command);
+        EXPECT_EQ(p.start_problem(), c.problem) << c.command;
+        // What the check says is what starting it finds.
+        EXPECT_EQ(p.status(),
+                  c.problem.empty() ? PrinterState::Ready : PrinterState::NotConnected)
+            << c.command;
+    }
+}
+
+// Commands that hold on to the protocol: one that never reads, one that reads it all but
+// never ends. Each starts a child of its own, which has to go with it.
+TEST_F(CommandPrinterTest, ACommandThatHoldsOnIsStoppedWithItsChildrenAfterABound) {
+    struct Case {
+        const char* body;
+        const char* why;
+    };
+    for (const Case& c : {Case{"sleep 100000", "did not read the protocol within 5 seconds "
+                                               "of its end and was stopped"},
+                          Case{"cat > /dev/null; sleep 100000",
+                               "did not end within 5 seconds of the end of the protocol and "
+                               "was stopped"}}) {
+        const fs::path child = dir_ / "child";
+        fs::remove(child);
+        testing::write_file(dir_ / "printer.sh", "sleep 100000 & echo $! > " + child.string() +
+                                                     "\n" + c.body + "\n");
+        const std::string command = "sh " + (dir_ / "printer.sh").string();
+        CommandPrinter p(command);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
+        p.begin_block();
+        p.write("    Вариант  7.\n");
+        p.flush();  // a slow reader is not waited for at a block
+        EXPECT_EQ(p.fault(), 0);
+        EXPECT_EQ(p.finish(), "q4: the printing command \"" + command + "\" " + c.why +
+                                  "; these blocks of the protocol may not have been printed: "
+                                  "\"Вариант  7.\"")
+            << c.body;
+        // The child it started is gone too.
+        EXPECT_TRUE(ends_soon(std::stoi(testing::read_file(child)))) << c.body;
+    }
+}
+
+TEST_F(CommandPrinterTest, ABlockThatTheCommandNeverTakesFails) {
+    CommandPrinter p("sleep 100000");
+    ASSERT_EQ(p.status(), PrinterState::Ready);
+    p.begin_block();
+    p.write(std::string(16 << 20, 'x'));  // far more than the socket holds
+    EXPECT_EQ(p.fault(), ETIMEDOUT);
+    p.cut_block();  // the run that got part of it is stopped
+    EXPECT_EQ(p.finish(), "");
 }
 
 TEST_F(CommandPrinterTest, ACommandThatQuitsEarlyDoesNotEndTheRun) {
     CommandPrinter p("true");
-    EXPECT_EQ(p.status(), 1);
+    EXPECT_EQ(p.status(), PrinterState::Ready);
     const std::string block(1 << 20, 'x');
     for (int i = 0; i < 4; ++i) p.write(block);  // the reader is gone: no SIGPIPE
-    EXPECT_EQ(p.status(), 1);                    // started again for the next block
+    EXPECT_EQ(p.status(), PrinterState::Ready);  // started again for the next block
 }
 
 }  // namespace
@@ -104,7 +189,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
             script("echo $$ > " + pid_file.string() + "; exec cat >> " +
                    (dir_ / "out.txt").string() + "\n");
         CommandPrinter p(command);
-        ASSERT_EQ(p.status(), 1);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
         p.begin_block();
         p.write("    Вариант  7.\n");
         p.flush();  // cat has read it, so the pid is written
@@ -114,7 +199,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
         siginfo_t info{};
         waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);  // dead, not reaped
 
-        ASSERT_EQ(p.status(), 1);  // a new run is ready
+        ASSERT_EQ(p.status(), PrinterState::Ready);  // a new run is ready
         p.begin_block();
         EXPECT_EQ(p.fault(), EPIPE) << "the end of the first run is a fault of the next block";
         p.cut_block();
@@ -125,7 +210,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
                           "protocol may not have been printed: \"Вариант  7.\"");
             continue;
         }
-        ASSERT_EQ(p.status(), 1);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
         p.begin_block();
         EXPECT_EQ(p.fault(), 0);
         p.write("Группа:  ТМ-11\n");
@@ -140,7 +225,7 @@ TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) 
 TEST_F(DyingCommand, ACommandThatFailsAtTheEndNamesTheBlocksItWasGiven) {
     const std::string command = script("cat > /dev/null; exit 3\n");
     CommandPrinter p(command);
-    ASSERT_EQ(p.status(), 1);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
     for (const char* block : {"\n  Вариант  7.\n", "Группа:  ТМ-11\nКод\n"}) {
         p.begin_block();
         p.write(block);

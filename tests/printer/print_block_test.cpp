@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
+#include "mainflow/main_flow.hpp"
+#include "platform/script_frontend.hpp"
 #include "printer/printer_channel.hpp"
 #include "printer/printer_dialog.hpp"
 #include "support/scripted_run.hpp"
@@ -31,10 +39,12 @@ public:
     int failures = 0;   // how many writes fail from there on
     std::size_t gets_through = 5;
     int error = ENOSPC;
-    int status_after_fault = 1;
+    PrinterState status_after_fault = PrinterState::Ready;
     int writes = 0;
 
-    int status() override { return writes >= fail_from && fail_from > 0 ? status_after_fault : 1; }
+    PrinterState status() override {
+        return writes >= fail_from && fail_from > 0 ? status_after_fault : PrinterState::Ready;
+    }
     void begin_block() override {
         fault_ = 0;
         start_ = content.size();
@@ -127,7 +137,7 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     FlakyFile file;
     file.fail_from = 1;
     file.failures = 1;
-    file.status_after_fault = -1;  // the folder of the file has gone meanwhile
+    file.status_after_fault = PrinterState::NotConnected;  // the file's folder has gone since
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 74);
     ASSERT_EQ(r.frames(), 6);
@@ -135,6 +145,61 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     EXPECT_EQ(r.message,
               "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
     EXPECT_EQ(file.content, "");
+}
+
+// The script's lines, then an end of the run as the front end gives it when they are used
+// up: a closed window, a failed window, or (none given) the end of the script itself.
+class EndingFrontend : public ScriptFrontend {
+public:
+    EndingFrontend(std::vector<std::string> lines, std::optional<ProgramExit> end)
+        : ScriptFrontend(std::move(lines)), end_(std::move(end)) {}
+    Key read_key() override {
+        if (end_ && keys_left() == 0) throw *end_;
+        return ScriptFrontend::read_key();
+    }
+
+private:
+    std::optional<ProgramExit> end_;
+};
+
+TEST(PrinterFault, EveryOtherEndWithTheBlockUnwrittenMissesIt) {
+    constexpr const char* kMissing =
+        "q4: the protocol misses the block \"Вариант  7.\": No space left on device";
+    struct Case {
+        const char* what;
+        std::optional<ProgramExit> end;
+        bool at_readiness;  // the end comes at the readiness check after the fault panel
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"script ended", std::nullopt, false, 74, std::string("q4: script ended\n") + kMissing},
+        {"window closed", ProgramExit{0, {}}, false, 74, kMissing},
+        {"input ended", ProgramExit{0, {}}, true, 74, kMissing},
+        {"script ended", std::nullopt, true, 74, std::string("q4: script ended\n") + kMissing},
+        {"window failed", ProgramExit{kStatusInternal, "q4: the window failed: gone"}, false,
+         kStatusInternal, std::string("q4: the window failed: gone\n") + kMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.at_readiness ? " at the readiness check" : ""));
+        FlakyFile file;
+        file.fail_from = 1;
+        file.failures = 9;
+        if (c.at_readiness) file.status_after_fault = PrinterState::NotOnLine;
+        EndingFrontend frontend(c.at_readiness ? then(kPrintingOn, {""}) : kPrintingOn, c.end);
+        Console console(frontend, nullptr);
+        q4::Run run(console, file);
+        run.group_file = "/nonexistent/q-4.dat";
+        ProgramExit ended{-1, {}};
+        try {
+            run_main_flow(run);
+        } catch (const ProgramExit& e) {
+            ended = e;
+        }
+        EXPECT_EQ(ended.status, c.status);
+        EXPECT_EQ(ended.message, c.message);
+        EXPECT_EQ(file.content, "");  // no half block
+    }
 }
 
 TEST(PrinterFault, TheReasonInPlainWords) {
@@ -146,6 +211,8 @@ TEST(PrinterFault, TheReasonInPlainWords) {
                           Case{EIO, "ошибка ввода-вывода"},
                           Case{EPIPE, "команда печати прекратила работу"},
                           Case{EACCES, "нет права на запись"}, Case{EROFS, "диск защищен от записи"},
+                          Case{EWOULDBLOCK, "файл протокола занят другой программой"},
+                          Case{ETIMEDOUT, "команда печати не принимает протокол"},
                           Case{ENOMEM, "ошибка записи, код 12"}})
         EXPECT_EQ(printer_fault_reason(c.error), c.words) << c.error;
 }
@@ -199,29 +266,79 @@ private:
     void (*old_handler_)(int) = SIG_DFL;
 };
 
-TEST(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
+TEST(ProtocolFifo, AReaderGetsTheBlocksAndOneThatLeavesIsAFault) {
     testing::TempDir dir;
-    const auto file = dir / "protocol.txt";
-    testing::write_file(file, "earlier run\n");
-    FilePrinter p(file);
-    ASSERT_EQ(p.status(), 1);
-    const std::string block(100, 'x');
-    {
-        FileSizeLimit limit(40);
-        p.begin_block();
-        p.write(block);
-        EXPECT_EQ(p.fault(), EFBIG);
-        EXPECT_EQ(testing::read_file(file).size(), 40u);  // part of it got through
-        p.cut_block();
-    }
-    EXPECT_EQ(testing::read_file(file), "earlier run\n");
+    const auto fifo = dir / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FilePrinter p(fifo);
+    EXPECT_EQ(p.status(), PrinterState::NotOnLine);  // nobody reads yet
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
     p.begin_block();
-    EXPECT_EQ(p.fault(), 0);
-    p.write(block);
+    p.write("    Вариант  7.\n");
     p.flush();
     EXPECT_EQ(p.fault(), 0);
+    char got[64] = {};
+    EXPECT_GT(::read(reader, got, sizeof got - 1), 0);
+    EXPECT_STREQ(got, "    Вариант  7.\n");
+    ::close(reader);
+    // The reader has gone: the block fails, and no SIGPIPE ends the run.
+    p.begin_block();
+    p.write("Группа:  ТМ-11\n");
+    EXPECT_EQ(p.fault(), EPIPE);
+    p.cut_block();
     EXPECT_EQ(p.finish(), "");
-    EXPECT_EQ(testing::read_file(file), "earlier run\n" + block);
+}
+
+// A protocol file that holds an earlier run, and a block of 100 bytes of which only the
+// first 28 get through.
+class ProtocolFileFault : public ::testing::Test {
+protected:
+    ProtocolFileFault() { testing::write_file(file_, "earlier run\n"); }
+    void write_half_block() {
+        ASSERT_EQ(p_.status(), PrinterState::Ready);
+        FileSizeLimit limit(40);
+        p_.begin_block();
+        p_.write(block_);
+        EXPECT_EQ(p_.fault(), EFBIG);
+        EXPECT_EQ(testing::read_file(file_).size(), 40u);  // part of it got through
+    }
+
+    testing::TempDir dir_;
+    const std::filesystem::path file_ = dir_ / "protocol.txt";
+    FilePrinter p_{file_};
+    const std::string block_ = std::string(100, 'x');
+};
+
+TEST_F(ProtocolFileFault, APartlyWrittenBlockIsCutBackToItsStart) {
+    write_half_block();
+    p_.cut_block();
+    EXPECT_EQ(testing::read_file(file_), "earlier run\n");
+    p_.begin_block();
+    EXPECT_EQ(p_.fault(), 0);
+    p_.write(block_);
+    p_.flush();
+    EXPECT_EQ(p_.fault(), 0);
+    EXPECT_EQ(p_.finish(), "");
+    EXPECT_EQ(testing::read_file(file_), "earlier run\n" + block_);
+}
+
+TEST_F(ProtocolFileFault, AHalfBlockIsLeftWhereSomeoneElseHasWrittenAfterIt) {
+    write_half_block();
+    // A writer that knows nothing of the lock appends meanwhile.
+    std::ofstream(file_, std::ios::app) << "another program\n";
+    p_.cut_block();
+    const std::string kept = "earlier run\n" + std::string(28, 'x') + "another program\n";
+    EXPECT_EQ(testing::read_file(file_), kept);
+    // The next block goes after it; the half block is named at the end.
+    p_.begin_block();
+    p_.write("next\n");
+    p_.flush();
+    EXPECT_EQ(p_.fault(), 0);
+    EXPECT_EQ(p_.finish(), "q4: the protocol " + file_.string() +
+                               " holds part of a block that could not be cut off again");
+    EXPECT_EQ(testing::read_file(file_), kept + "next\n");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(PrinterQuestion, EveryOtherLineMeansNoPrintingAndNothingPrinted) {
 
 TEST(WaitForPrinter, NotConnectedThenReady) {
     ScriptedRun r({"", "7", "y", "", "", "n"});
-    r.memory_printer.statuses = {-1};
+    r.memory_printer.statuses = {PrinterState::NotConnected};
     EXPECT_EQ(r.finish(), 0);
     ASSERT_EQ(r.frames(), 6);
     const TextScreen& s = r.frame(5);
@@ -113,7 +113,8 @@ TEST(WaitForPrinter, NotConnectedThenReady) {
 
 TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
     ScriptedRun r({"", "7", "y", "", "", "n"});
-    r.memory_printer.statuses = {1, 0};  // not "not connected", then "not on line"
+    // Not "not connected", then "not on line".
+    r.memory_printer.statuses = {PrinterState::Ready, PrinterState::NotOnLine};
     EXPECT_EQ(r.finish(), 0);
     ASSERT_EQ(r.frames(), 6);
     const TextScreen& s = r.frame(5);
@@ -132,7 +133,7 @@ TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
 TEST(WaitForPrinter, LeavingWithNPrintsNothing) {
     for (const char* leave : {"n", "Т"}) {
         ScriptedRun r({"", "7", "y", "", leave, "never"});
-        r.memory_printer.fallback = 0;
+        r.memory_printer.fallback = PrinterState::NotOnLine;
         EXPECT_EQ(r.finish(), 0);
         EXPECT_EQ(r.frames(), 5);
         EXPECT_EQ(r.memory_printer.written, "");
@@ -142,7 +143,8 @@ TEST(WaitForPrinter, LeavingWithNPrintsNothing) {
 
 TEST(WaitForPrinter, AStatusThatChangesWithinOneRoundIsAPrinterError) {
     ScriptedRun r({"", "7", "y", "", "", "never"});
-    r.memory_printer.statuses = {1, 1, 0};
+    r.memory_printer.statuses = {PrinterState::Ready, PrinterState::Ready,
+                                 PrinterState::NotOnLine};
     EXPECT_EQ(r.finish(), 0);
     ASSERT_EQ(r.frames(), 5);
     const TextScreen& s = r.frame(5);

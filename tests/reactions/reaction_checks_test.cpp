@@ -70,7 +70,7 @@ TEST(ReactionChecks, NothingPrintedWhenPrintingIsOff) {
 
 TEST(ReactionChecks, PrinterMadeReadyBeforeTheLines) {
     CheckRun r({1}, 3);  // the panel, the scheme page, the printer message
-    r.sr.memory_printer.statuses = {0, 0};  // not on line at the second query
+    r.sr.memory_printer.statuses = {PrinterState::NotOnLine, PrinterState::NotOnLine};  // not on line at the second query
     r.answer(1, 'A', 2);
     r.kinds();
     ASSERT_EQ(r.sr.frames(), 2);

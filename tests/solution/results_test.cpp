@@ -281,7 +281,7 @@ TEST(Results, DependencyThresholdOnTheDeterminant) {
 // comes back before the student is asked to press ENTER.
 TEST(Results, DependencyPanelIsShownAgainAfterThePrinterMessage) {
     Results res({"", "", "", ""}, true);
-    res.r.memory_printer.statuses = {-1};
+    res.r.memory_printer.statuses = {PrinterState::NotConnected};
     Matrix& a = res.r.run.model.StudentMatrix;
     for (int c = 1; c <= 10; ++c) a.at(9, c) = 0;
     EXPECT_EQ(res.run(), 0);

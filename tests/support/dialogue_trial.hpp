@@ -81,7 +81,7 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
     BlockCheckingPrinter printer;
     // Now and then a printer that is off or not on line for a while.
     for (unsigned i = c.pick(4) == 0 ? c.pick(4) : 0; i > 0; --i)
-        printer.statuses.push_back(static_cast<int>(c.pick(3)) - 1);
+        printer.statuses.push_back(static_cast<PrinterState>(c.pick(3)));
     out.scriptable = printer.statuses.empty();
     out.group_file = opt.group_file;
     Run run(console, printer);

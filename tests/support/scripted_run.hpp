@@ -24,16 +24,16 @@ namespace q4::testing {
 // Readiness answers from a list (then `fallback`), and the protocol kept in memory.
 class MemoryPrinter : public PrinterPort {
 public:
-    std::deque<int> statuses;
-    int fallback = 1;
+    std::deque<PrinterState> statuses;
+    PrinterState fallback = PrinterState::Ready;
     int status_calls = 0;
     std::string written;
     int flushes = 0;
 
-    int status() override {
+    PrinterState status() override {
         ++status_calls;
         if (statuses.empty()) return fallback;
-        const int s = statuses.front();
+        const PrinterState s = statuses.front();
         statuses.pop_front();
         return s;
     }

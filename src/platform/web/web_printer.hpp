@@ -11,7 +11,7 @@ namespace q4 {
 
 class WebPrinter : public PrinterPort {
 public:
-    int status() override { return 1; }
+    PrinterState status() override { return PrinterState::Ready; }
     void write(std::string_view utf8) override { pending_ += utf8; }
     // Hands the lines written since the last flush to the page.
     void flush() override;
