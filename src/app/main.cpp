@@ -9,6 +9,7 @@
 #include "app/command_line.hpp"
 #include "app/frontend_choice.hpp"
 #include "app/printer_choice.hpp"
+#include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
@@ -21,14 +22,6 @@ namespace {
 
 // Through the C stream: q4 uses no C++ streams, whose set-up would cost every start.
 void say(const std::string& text, std::FILE* to = stderr) { std::fputs(text.c_str(), to); }
-
-// Part of the protocol or the recording lost turns any end into 74, except a fault of the
-// program itself, which keeps its own status.
-void note_loss(const std::string& loss, int& status, std::string& messages) {
-    if (loss.empty()) return;
-    if (status != q4::kStatusInternal) status = q4::kStatusLost;
-    messages += loss + "\n";
-}
 
 int run_program(const q4::CommandLine& cl) {
     // The record folder first: a folder that cannot be made is reported before the
@@ -59,25 +52,10 @@ int run_program(const q4::CommandLine& cl) {
     if (cl.frontend == q4::FrontendChoice::Script && !recorder) console.nobody_looks();
     q4::Run run(console, *printer);
     q4::choose_coach(run, cl.practice);
-    int status = 0;
-    std::string messages;
-    try {
-        q4::run_main_flow(run);
-    } catch (const q4::ProgramExit& e) {
-        status = e.status;
-        if (!e.message.empty()) messages = e.message + "\n";
-    } catch (const std::exception& e) {
-        // A fault of the program itself: the screen, the terminal, the protocol and the
-        // recording are still closed properly before it is reported.
-        status = q4::kStatusInternal;
-        messages = std::string("q4: internal error: ") + e.what() + "\n";
-    }
-    q4::reset_screen(console);
-    note_loss(printer->finish(), status, messages);
-    if (recorder) note_loss(recorder->end(status), status, messages);
+    const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr);
     frontend.reset();  // restores the terminal before anything is written to it
-    say(messages);
-    return status;
+    if (!end.message.empty()) say(end.message + "\n");
+    return end.status;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
@@ -50,30 +51,11 @@ std::optional<std::vector<std::string>> script_lines() {
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, printer);
     q4::choose_coach(run, q4w_practice() != 0);
-    int status = 0;
-    std::string message;
-    try {
-        q4::run_main_flow(run);
-    } catch (const q4::ProgramExit& e) {
-        status = e.status;
-        message = e.message;
-    } catch (const std::exception& e) {
-        status = q4::kStatusInternal;
-        message = std::string("q4: internal error: ") + e.what();
-    }
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
-    if (status != q4::kStatusScriptEnded) q4::reset_screen(console);
-    // The page's printer loses nothing; a recording may run out of memory.
-    printer.finish();
-    if (recorder) {
-        const std::string lost = recorder->end(status);
-        if (!lost.empty()) {
-            status = q4::kStatusLost;
-            message += (message.empty() ? "" : "\n") + lost;
-        }
-    }
+    const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
+                                          {.keep_screen_of_ended_script = true});
     q4w_tone_off();
-    q4w_ended(status, message.c_str());
+    q4w_ended(end.status, end.message.c_str());
     frontend.keep_showing();
 }
 

@@ -1,0 +1,47 @@
+#include "app/run_to_end.hpp"
+
+#include <exception>
+
+#include "mainflow/main_flow.hpp"
+#include "platform/program_exit.hpp"
+
+namespace q4 {
+namespace {
+
+void add_line(std::string& message, const std::string& line) {
+    if (line.empty()) return;
+    if (!message.empty()) message += '\n';
+    message += line;
+}
+
+// Part of the protocol or the recording lost turns any end into 74, except a fault of the
+// program itself, which keeps its own status.
+void note_loss(RunEnd& end, const std::string& loss) {
+    if (loss.empty()) return;
+    if (end.status != kStatusInternal) end.status = kStatusLost;
+    add_line(end.message, loss);
+}
+
+}  // namespace
+
+RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
+    RunEnd end;
+    try {
+        run_main_flow(run);
+    } catch (const ProgramExit& e) {
+        end.status = e.status;
+        add_line(end.message, e.message);
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the screen, the protocol and the recording are
+        // still closed properly before it is reported.
+        end.status = kStatusInternal;
+        add_line(end.message, std::string("q4: internal error: ") + e.what());
+    }
+    if (!(choices.keep_screen_of_ended_script && end.status == kStatusScriptEnded))
+        reset_screen(run.console);
+    note_loss(end, run.printer.finish());
+    if (recorder) note_loss(end, recorder->end(end.status));
+    return end;
+}
+
+}  // namespace q4
