@@ -15,8 +15,8 @@
 namespace q4 {
 namespace {
 
-using test::ViewBody;
-using test::ViewPoint;
+using testing::ViewBody;
+using testing::ViewPoint;
 
 TEST(AnswerKey, VariantOneGivesTheKnownReactions) {
     const AnswerKey key = answer_key_of_variant(1);
@@ -124,7 +124,7 @@ struct VirtualWork {
 };
 
 VirtualWork virtual_work(int v) {
-    const auto bodies = test::view_variant(v);
+    const auto bodies = testing::view_variant(v);
     std::vector<Row> rows;
     for (int b = 0; b < 3; ++b) {
         for (const ViewPoint& p : bodies[static_cast<std::size_t>(b)].points) {

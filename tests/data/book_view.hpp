@@ -7,7 +7,7 @@
 
 #include "data/variant_db.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 struct ViewPoint {
     char letter;
@@ -54,4 +54,4 @@ inline std::vector<ViewBody> view_variant(int v) {
     return {view_body(v, 1), view_body(v, 2), view_body(v, 3)};
 }
 
-}  // namespace q4::test
+}  // namespace q4::testing

@@ -16,9 +16,9 @@
 namespace q4 {
 namespace {
 
-using test::ViewBody;
-using test::ViewPoint;
-using test::view_variant;
+using testing::ViewBody;
+using testing::ViewPoint;
+using testing::view_variant;
 
 struct Structure {
     int variant;
@@ -325,7 +325,7 @@ TEST(VariantBook, OutlinesDrawTheBodiesThroughTheirPoints) {
     for (int v = 1; v <= kVariantCount; ++v) {
         for (int body = 1; body <= 3; ++body) {
             SCOPED_TRACE("variant " + std::to_string(v) + " body " + std::to_string(body));
-            const ViewBody b = test::view_body(v, body);
+            const ViewBody b = testing::view_body(v, body);
             ASSERT_EQ(b.outline.back(), -6) << "no -6 within 15 entries";
             const Outline raw = DbBodyOutline(v, body);
             for (int k = static_cast<int>(b.outline.size()) + 1; k <= 15; ++k) EXPECT_EQ(raw.at(k), 0);

@@ -17,8 +17,8 @@ constexpr int kAFC = 1;  // XA, YA at A, XC, YC at C; a load of 9 along x
 // Introduction, picture k marked after k - 1 lines, then `after`.
 std::vector<std::string> axes(int k, std::vector<std::string> after) {
     std::vector<std::string> lines = {""};
-    test::add(lines, test::mark(k));
-    test::add(lines, after);
+    testing::add(lines, testing::mark(k));
+    testing::add(lines, after);
     return lines;
 }
 
@@ -26,12 +26,12 @@ struct AxisRun {
     AxisRun(std::vector<std::string> lines, int e, int s, int axis,
             const std::function<void(WorkingModel&)>& prepare = {})
         : r(lines) {
-        r.run.model = test::variant1_for_equations();
+        r.run.model = testing::variant1_for_equations();
         if (prepare) prepare(r.run.model);
-        status = test::ended(r, [&](q4::Run& run) { axis_dialog(run, e, s, axis); });
-        EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size())) << "lines left over";
+        status = testing::ended(r, [&](q4::Run& run) { axis_dialog(run, e, s, axis); });
+        EXPECT_EQ(testing::inputs(r), static_cast<int>(lines.size())) << "lines left over";
     }
-    void expect_row(int e, const test::Row& want) const {
+    void expect_row(int e, const testing::Row& want) const {
         for (int c = 1; c <= 10; ++c)
             EXPECT_NEAR(expected_of_case(r.run.model).at(e, c),
                         want[static_cast<std::size_t>(c - 1)], 1e-9)
@@ -45,11 +45,11 @@ TEST(AxisDialog, InclinedAxesWithAnOyEquationUseAngleB) {
     AxisRun a(axes(5, {"30", "120", ""}), 2, kAFC, kAxisOy);
     ASSERT_FALSE(a.status);
     const WorkingModel& m = a.r.run.model;
-    EXPECT_NEAR(m.AxesAngleA, test::kPi / 6, 1e-12);
-    EXPECT_NEAR(m.AxesAngleB, 2 * test::kPi / 3, 1e-12);
+    EXPECT_NEAR(m.AxesAngleA, testing::kPi / 6, 1e-12);
+    EXPECT_NEAR(m.AxesAngleB, 2 * testing::kPi / 3, 1e-12);
     EXPECT_EQ(m.EquationAxes.at(2), 5);
     EXPECT_TRUE(m.AskAxes);
-    a.expect_row(2, test::projection_row(m, kAFC, 120));
+    a.expect_row(2, testing::projection_row(m, kAFC, 120));
     EXPECT_NEAR(m.ExpectedE.at(2, 1), -0.5, 1e-12);
 
     // Text frames: the introduction, A, B, the last question (the pictures are graphics).
@@ -78,8 +78,8 @@ TEST(AxisDialog, InclinedAxesWithAnOyEquationUseAngleB) {
 TEST(AxisDialog, AnglesHaveNoRangeAndAnInvalidOneAsksAAgain) {
     AxisRun a(axes(5, {"400", "x", "400", "130", ""}), 1, kAFC, kAxisOx);
     ASSERT_FALSE(a.status);
-    a.expect_row(1, test::projection_row(a.r.run.model, kAFC, 40));
-    EXPECT_NEAR(a.r.run.model.ExpectedE.at(1, 10), -9 * std::cos(40 * test::kPi / 180), 1e-9);
+    a.expect_row(1, testing::projection_row(a.r.run.model, kAFC, 40));
+    EXPECT_NEAR(a.r.run.model.ExpectedE.at(1, 10), -9 * std::cos(40 * testing::kPi / 180), 1e-9);
     EXPECT_TRUE(text_at(a.r.frame(4), 27, 13, "А =     ", 0x3F));  // the panel again
 }
 
@@ -92,7 +92,7 @@ TEST(AxisDialog, PicturesOfTheTopRow) {
                          Case{4, kAxisOy, 270}, Case{3, kAxisOy, 90}}) {
         AxisRun a(axes(c.picture, {""}), 1, kAFC, c.axis);
         SCOPED_TRACE("picture " + std::to_string(c.picture));
-        a.expect_row(1, test::projection_row(a.r.run.model, kAFC, c.degrees));
+        a.expect_row(1, testing::projection_row(a.r.run.model, kAFC, c.degrees));
         EXPECT_EQ(a.r.frames(), 2);  // no angles
     }
 }
@@ -110,12 +110,12 @@ TEST(AxisDialog, YesAtTheLastQuestionGivesEveryEquationThePictureAndStopsAsking)
     // The next projection equation asks nothing and uses the recorded picture.
     ScriptedRun next({});
     next.run.model = m;
-    EXPECT_FALSE(test::ended(next, [](q4::Run& run) { axis_dialog(run, 5, 2, kAxisOy); }));
+    EXPECT_FALSE(testing::ended(next, [](q4::Run& run) { axis_dialog(run, 5, 2, kAxisOy); }));
     EXPECT_EQ(next.frames(), 0);
     EXPECT_EQ(next.run.model.EquationAxes.at(5), 3);
     for (int c = 1; c <= 10; ++c)
         EXPECT_NEAR(next.run.model.ExpectedE.at(5, c),
-                    test::projection_row(m, 2, 90)[static_cast<std::size_t>(c - 1)], 1e-9);
+                    testing::projection_row(m, 2, 90)[static_cast<std::size_t>(c - 1)], 1e-9);
 
     // ENTER at the question changes only the equation's own picture.
     AxisRun b(axes(2, {""}), 4, kAFC, kAxisOx, earlier);
@@ -133,7 +133,7 @@ TEST(AxisDialog, ReducedPassKeepsThePictureOfEachEquation) {
     });
     ASSERT_FALSE(a.status);
     EXPECT_EQ(a.r.frames(), 0);
-    a.expect_row(6, test::projection_row(a.r.run.model, 3, 180));
+    a.expect_row(6, testing::projection_row(a.r.run.model, 3, 180));
     EXPECT_EQ(a.r.run.model.ExpectedE.at(6, 7), 0);
 }
 
@@ -144,7 +144,7 @@ TEST(AxisDialog, AnEquationWithoutARecordedPictureIsAskedEvenInTheReducedPass) {
     });
     ASSERT_FALSE(a.status);
     EXPECT_EQ(a.r.run.model.EquationAxes.at(6), 2);
-    a.expect_row(6, test::projection_row(a.r.run.model, 3, 270));
+    a.expect_row(6, testing::projection_row(a.r.run.model, 3, 270));
 }
 
 }  // namespace

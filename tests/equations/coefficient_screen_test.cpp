@@ -14,7 +14,7 @@ constexpr int kE = 3;
 
 // Row 3 typed so far: 1.5, -2, 3.25, 10, ... free term 40.5; column 3 reported.
 WorkingModel typed_row() {
-    WorkingModel m = test::variant1_for_equations();
+    WorkingModel m = testing::variant1_for_equations();
     const double values[] = {1.5, -2, 3.25, 10, 0.125, -0.5, 7, 8, 9.999, 40.5};
     for (int c = 1; c <= 10; ++c) {
         m.StudentMatrix.at(kE, c) = values[c - 1];

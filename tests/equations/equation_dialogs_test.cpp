@@ -20,7 +20,7 @@ bool asks_confirmation(const TextScreen& s) {
 TEST(EquationCount, QuestionLayoutAndNineAtOnce) {
     ScriptedRun r({"9"});
     r.run.model.CaseLetter = OneSidedCase::F;
-    EXPECT_FALSE(test::ended(r, equation_count_dialog));
+    EXPECT_FALSE(testing::ended(r, equation_count_dialog));
     ASSERT_EQ(r.frames(), 1);
     const TextScreen& q = r.frame(1);
     EXPECT_TRUE(area_attr(q, 14, 5, 64, 11, 0x3F));
@@ -45,7 +45,7 @@ TEST(EquationCount, AnyOtherLineIsAnotherNumberThatNoTakesBack) {
     for (const Case c : {Case{" 9", "n"}, Case{"09", "N"}, Case{"9 ", "т"}, Case{"8", "Т"},
                          Case{"", "n"}}) {
         ScriptedRun r({c.count, c.no, "9"});
-        EXPECT_FALSE(test::ended(r, equation_count_dialog)) << c.count;
+        EXPECT_FALSE(testing::ended(r, equation_count_dialog)) << c.count;
         ASSERT_EQ(r.frames(), 3) << c.count;
         const TextScreen& confirm = r.frame(2);
         EXPECT_TRUE(asks_count(confirm));
@@ -62,7 +62,7 @@ TEST(EquationCount, AnyOtherLineIsAnotherNumberThatNoTakesBack) {
 TEST(EquationCount, ConfirmedOtherNumberEndsWithTheErrorAndItsLines) {
     ScriptedRun r({"8", "yes", "", "Y", ""});
     r.run.model.PrintResults = true;
-    EXPECT_EQ(test::ended(r, equation_count_dialog), 0);
+    EXPECT_EQ(testing::ended(r, equation_count_dialog), 0);
     ASSERT_EQ(r.frames(), 5);
     EXPECT_TRUE(asks_confirmation(r.frame(3)));
     EXPECT_TRUE(asks_confirmation(r.frame(4)));
@@ -82,8 +82,8 @@ TEST(EquationCount, ConfirmedOtherNumberEndsWithTheErrorAndItsLines) {
 
 TEST(EquationCount, AWrongCountEndsTheStepAtOnce) {
     ScriptedRun r({"7", "y", ""});
-    r.run.model = test::variant1_for_equations();
-    EXPECT_EQ(test::ended(r, equation_step), 0);
+    r.run.model = testing::variant1_for_equations();
+    EXPECT_EQ(testing::ended(r, equation_step), 0);
     EXPECT_EQ(r.frames(), 3);
     EXPECT_EQ(r.memory_printer.written, "");
 }
@@ -92,8 +92,8 @@ TEST(EquationCount, AWrongCountEndsTheStepAtOnce) {
 // ends the run.
 struct FirstEquation {
     explicit FirstEquation(std::vector<std::string> choices) : r(script(std::move(choices))) {
-        r.run.model = test::variant1_for_equations();
-        status = test::ended(r, equation_step);
+        r.run.model = testing::variant1_for_equations();
+        status = testing::ended(r, equation_step);
     }
     static std::vector<std::string> script(std::vector<std::string> choices) {
         choices.insert(choices.begin(), "9");
@@ -177,8 +177,8 @@ TEST(SystemChoice, HelpBringsTheHighlightBackToTheFirstEntry) {
 
 TEST(SystemChoice, NLeavesTheStepAtOnce) {
     ScriptedRun r({"9", "", "т"});
-    r.run.model = test::variant1_for_equations();
-    EXPECT_EQ(test::ended(r, equation_step), 0);
+    r.run.model = testing::variant1_for_equations();
+    EXPECT_EQ(testing::ended(r, equation_step), 0);
     EXPECT_EQ(r.frames(), 3);
     EXPECT_EQ(r.beeps(), 0);
 }

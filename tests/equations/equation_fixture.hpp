@@ -17,7 +17,7 @@
 #include "equations/unit_actions.hpp"
 #include "support/scripted_run.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -154,4 +154,4 @@ inline int inputs(const testing::ScriptedRun& r) {
     return n;
 }
 
-}  // namespace q4::test
+}  // namespace q4::testing

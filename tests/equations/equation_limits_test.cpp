@@ -32,10 +32,10 @@ TEST(EquationLimits, TriplesNamedInTheirOrderAndSkippedWithAnEmptyMember) {
     };
     for (const Case& c : cases) {
         ScriptedRun r({"", "", "", ""});
-        r.run.model = test::variant1_for_equations();
+        r.run.model = testing::variant1_for_equations();
         bool ok = false;
         const auto status =
-            test::ended(r, [&](q4::Run& run) { ok = check_equation_limits(run, c.n); });
+            testing::ended(r, [&](q4::Run& run) { ok = check_equation_limits(run, c.n); });
         if (*c.second_line == 0) {
             EXPECT_FALSE(status);
             EXPECT_EQ(r.frames(), c.n.at(2) > 3 ? 2 : 0);
@@ -52,10 +52,10 @@ TEST(EquationLimits, TriplesNamedInTheirOrderAndSkippedWithAnEmptyMember) {
 
 TEST(EquationLimits, APrinterNotReadyComesBeforeThePanelSoTheErrorStaysInSight) {
     ScriptedRun r({"", "", ""});
-    r.run.model = test::variant1_for_equations();
+    r.run.model = testing::variant1_for_equations();
     r.run.model.PrintResults = true;
     r.memory_printer.statuses = {PrinterState::NotConnected};
-    const auto status = test::ended(r, [](q4::Run& run) {
+    const auto status = testing::ended(r, [](q4::Run& run) {
         system_count_check(run, counts({{1, 3}, {2, 3}, {5, 1}}), 1, 2, 5);
     });
     EXPECT_EQ(status, 0);

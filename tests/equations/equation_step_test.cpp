@@ -12,39 +12,39 @@ using testing::area_attr;
 using testing::find_frame;
 using testing::ScriptedRun;
 using testing::text_at;
-using test::add;
-using test::equation_script;
-using test::Row;
+using testing::add;
+using testing::equation_script;
+using testing::Row;
 
 // The equation step on variant 1, every line of the script used.
 struct StepRun {
     explicit StepRun(const std::vector<std::string>& lines, bool printing = false,
                      const WorkingModel* model = nullptr)
         : r(lines) {
-        r.run.model = model ? *model : test::variant1_for_equations();
+        r.run.model = model ? *model : testing::variant1_for_equations();
         r.run.model.PrintResults = printing;
-        status = test::ended(r, equation_step);
-        EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size())) << "lines left over";
+        status = testing::ended(r, equation_step);
+        EXPECT_EQ(testing::inputs(r), static_cast<int>(lines.size())) << "lines left over";
     }
     WorkingModel& m() { return r.run.model; }
     ScriptedRun r;
     std::optional<int> status;
 };
 
-const WorkingModel kModel = test::variant1_for_equations();
+const WorkingModel kModel = testing::variant1_for_equations();
 
-Row ox(int s) { return test::projection_row(kModel, s, 0); }
-Row oy(int s) { return test::projection_row(kModel, s, 90); }
+Row ox(int s) { return testing::projection_row(kModel, s, 0); }
+Row oy(int s) { return testing::projection_row(kModel, s, 90); }
 // Moments about point i of system s.
 Row about(int s, int i) {
-    return test::moment_row(kModel, s, kModel.PointXY.at(s, i).at(1), kModel.PointXY.at(s, i).at(2));
+    return testing::moment_row(kModel, s, kModel.PointXY.at(s, i).at(1), kModel.PointXY.at(s, i).at(2));
 }
 // A moment equation about point i of the system in list entry `entry`.
 std::vector<std::string> moment_script(int entry, int i, const Row& row) {
-    std::vector<std::string> lines = test::mark(entry);
-    add(lines, test::mark(kMoments));
-    add(lines, test::mark(i));
-    add(lines, test::numbers_of(row));
+    std::vector<std::string> lines = testing::mark(entry);
+    add(lines, testing::mark(kMoments));
+    add(lines, testing::mark(i));
+    add(lines, testing::numbers_of(row));
     lines.push_back("y");
     return lines;
 }
@@ -54,7 +54,7 @@ bool asks_column(const TextScreen& s, std::string_view name) {
 }
 
 TEST(EquationStep, ACorrectSystemIsTakenWithEveryNumberAccepted) {
-    StepRun run(test::correct_case_e(kModel));
+    StepRun run(testing::correct_case_e(kModel));
     ASSERT_FALSE(run.status);
     WorkingModel& m = run.m();
     for (int e = 1; e <= 9; ++e) {
@@ -74,12 +74,12 @@ TEST(EquationStep, ACorrectSystemIsTakenWithEveryNumberAccepted) {
 
 TEST(EquationStep, AWrongNumberIsReportedOnceAndKeptANearOneAccepted) {
     // Body 1 about (-5, 3): XA 3, YA 5, XC -5, YC 5, free term 13.5.
-    Row want = test::moment_row(kModel, 1, -5, 3);
+    Row want = testing::moment_row(kModel, 1, -5, 3);
     ASSERT_EQ(want[1], 5);
     ASSERT_EQ(want[3], 5);
     std::vector<std::string> lines = {"9", "y", "", "", "y", "", "", "", "y", "-5", "3"};
     add(lines, {"3", "5.004", "-5", "5.02", ""});  // the ENTER of the error panel
-    for (int c = 5; c <= 9; ++c) lines.push_back(test::number(want[static_cast<std::size_t>(c - 1)]));
+    for (int c = 5; c <= 9; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
     add(lines, {"13.5", "n"});
     StepRun run(lines, true);
     ASSERT_EQ(run.status, 0);  // "n" ends the run
@@ -116,7 +116,7 @@ TEST(EquationStep, AWrongNumberIsReportedOnceAndKeptANearOneAccepted) {
 TEST(EquationStep, AWrongFreeTermHasItsOwnPanel) {
     const Row want = ox(2);  // free term -6.9282
     std::vector<std::string> lines = {"9", "", "y", "y", "", "y", ""};
-    for (int c = 0; c < 9; ++c) lines.push_back(test::number(want[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < 9; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c)]));
     add(lines, {"-6.94", "", "N"});
     StepRun run(lines, true);
     EXPECT_FALSE(run.m().CoefficientOk.at(1, 10));
@@ -148,7 +148,7 @@ TEST(EquationStep, HelpOfTheNumbersAndOfTheConfirmationReturnToTheSameQuestion) 
     const Row want = ox(1);
     std::vector<std::string> lines = {"9", "y", "y", "", "y", ""};
     add(lines, {"1", "s", "", ""});
-    for (int c = 1; c < 10; ++c) lines.push_back(test::number(want[static_cast<std::size_t>(c)]));
+    for (int c = 1; c < 10; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c)]));
     add(lines, {"ы", "", "n"});
     StepRun run(lines);
     const int page1 = find_frame(run.r, 11, 5, "Помощь при вводе коэффициентов уравнения равновесия.");
@@ -239,7 +239,7 @@ TEST(EquationLimits, MoreThanSixForTwoBodiesAndTheirPairEndsTheRun) {
         add(lines, equation_script(body, kProjectionY, oy(body)));
         add(lines, equation_script(body, kMoments, about(body, 1)));
     }
-    add(lines, equation_script(4, kProjectionX, test::projection_row(kModel, 5, 0)));
+    add(lines, equation_script(4, kProjectionX, testing::projection_row(kModel, 5, 0)));
     add(lines, equation_script(3, kProjectionX, ox(3)));
     add(lines, equation_script(3, kProjectionY, oy(3)));
     add(lines, {"", ""});
@@ -261,7 +261,7 @@ TEST(EquationLimits, MoreThanSixForTwoBodiesAndTheirPairEndsTheRun) {
 }
 
 TEST(EquationStep, ReducedPassAsksColumnNineOnlyWithPointsAndAxesKept) {
-    StepRun e(test::correct_case_e(kModel));
+    StepRun e(testing::correct_case_e(kModel));
     ASSERT_FALSE(e.status);
     WorkingModel f = e.m();
     move_one_sided_reaction(f);
@@ -270,17 +270,17 @@ TEST(EquationStep, ReducedPassAsksColumnNineOnlyWithPointsAndAxesKept) {
     auto row_f = [&f](int eq) {
         const int body = (eq - 1) / 3 + 1;
         const Pair& p = f.PointXY.at(body, 1);
-        return eq % 3 == 1 ? test::projection_row(f, body, 0)
-               : eq % 3 == 2 ? test::projection_row(f, body, 90)
-                             : test::moment_row(f, body, p.at(1), p.at(2));
+        return eq % 3 == 1 ? testing::projection_row(f, body, 0)
+               : eq % 3 == 2 ? testing::projection_row(f, body, 90)
+                             : testing::moment_row(f, body, p.at(1), p.at(2));
     };
     std::vector<std::string> lines = {"9"};
     for (int eq = 1; eq <= 9; ++eq) {
-        add(lines, {test::number(row_f(eq)[8]), "y"});
+        add(lines, {testing::number(row_f(eq)[8]), "y"});
         // Equation 5 redone: the choices again, still only column 9.
         if (eq == 5) {
             lines.back() = "r";
-            add(lines, {"", "y", "", "y", test::number(row_f(eq)[8]), "y"});
+            add(lines, {"", "y", "", "y", testing::number(row_f(eq)[8]), "y"});
         }
     }
     StepRun run(lines, false, &f);

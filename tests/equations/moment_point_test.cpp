@@ -16,12 +16,12 @@ constexpr int kCED = 2;  // C(0, 8), E(-9, 4), D(-9, 0)
 
 struct MomentRun {
     MomentRun(std::vector<std::string> lines, int e, int s) : r(std::move(lines)) {
-        r.run.model = test::variant1_for_equations();
-        status = test::ended(r, [&](Run& run) { moment_point_dialog(run, e, s); });
+        r.run.model = testing::variant1_for_equations();
+        status = testing::ended(r, [&](Run& run) { moment_point_dialog(run, e, s); });
     }
-    test::Row row(int e) const {
+    testing::Row row(int e) const {
         const auto& m = r.run.model;
-        test::Row out;
+        testing::Row out;
         for (int c = 1; c <= 10; ++c) out.push_back(expected_of_case(m).at(e, c));
         return out;
     }
@@ -29,7 +29,7 @@ struct MomentRun {
     std::optional<int> status;
 };
 
-void expect_rows_near(const test::Row& got, const test::Row& want) {
+void expect_rows_near(const testing::Row& got, const testing::Row& want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t c = 0; c < got.size(); ++c)
         EXPECT_NEAR(got[c], want[c], 1e-9) << "column " << c + 1;
@@ -40,7 +40,7 @@ TEST(MomentPoint, ByCellAndByCoordinatesGiveTheSameRow) {
     MomentRun coordinates({"", "", "", "Н", "-9", "4"}, 3, kCED);
     ASSERT_FALSE(cell.status);
     ASSERT_FALSE(coordinates.status);
-    const test::Row want = test::moment_row(cell.r.run.model, kCED, -9, 4);
+    const testing::Row want = testing::moment_row(cell.r.run.model, kCED, -9, 4);
     expect_rows_near(cell.row(3), want);
     expect_rows_near(coordinates.row(3), want);
     for (const MomentRun* m : {&cell, &coordinates}) {
@@ -83,7 +83,7 @@ TEST(MomentPoint, AnInvalidCoordinateAsksForXAgain) {
     ASSERT_FALSE(m.status);
     EXPECT_EQ(m.r.run.model.MomentPointXY.at(1).at(1), 0);
     EXPECT_EQ(m.r.run.model.MomentPointXY.at(1).at(2), -0.5);
-    expect_rows_near(m.row(1), test::moment_row(m.r.run.model, kCED, 0, -0.5));
+    expect_rows_near(m.row(1), testing::moment_row(m.r.run.model, kCED, 0, -0.5));
     // Panels asking x: frames 5, 7, 9, 10; each a fresh panel with an empty field.
     for (int n : {5, 7, 9, 10}) {
         const TextScreen& s = m.r.frame(n);
@@ -106,7 +106,7 @@ TEST(MomentPoint, AnInvalidCoordinateAsksForXAgain) {
 }
 
 TEST(MomentPointCells, SevenPointsFitTheRowEightPutTheOtherPointBelow) {
-    WorkingModel m = test::variant1_for_equations();
+    WorkingModel m = testing::variant1_for_equations();
     TextScreen t;
     ASSERT_EQ(m.PointCount.at(6), 7);
     moment_point_cells(t, m, 6, 8);
@@ -130,14 +130,14 @@ TEST(MomentPointCells, SevenPointsFitTheRowEightPutTheOtherPointBelow) {
 
 TEST(MomentPoint, ReducedPassTakesTheKeptPointWithoutAsking) {
     ScriptedRun r({});
-    WorkingModel& m = r.run.model = test::variant1_for_equations();
+    WorkingModel& m = r.run.model = testing::variant1_for_equations();
     m.FullRecheck = false;
     m.CaseLetter = OneSidedCase::F;
     m.MomentPointXY.at(2).at(1) = -5;
     m.MomentPointXY.at(2).at(2) = 2;
-    EXPECT_FALSE(test::ended(r, [](q4::Run& run) { moment_point_dialog(run, 2, 3); }));
+    EXPECT_FALSE(testing::ended(r, [](q4::Run& run) { moment_point_dialog(run, 2, 3); }));
     EXPECT_EQ(r.frames(), 0);
-    const test::Row want = test::moment_row(m, 3, -5, 2);
+    const testing::Row want = testing::moment_row(m, 3, -5, 2);
     for (int c = 1; c <= 10; ++c) {
         EXPECT_NEAR(m.ExpectedF.at(2, c), want[static_cast<std::size_t>(c - 1)], 1e-9);
         EXPECT_EQ(m.ExpectedE.at(2, c), 0);

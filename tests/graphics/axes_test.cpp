@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics_test_run.hpp"
 #include "raster_regions.hpp"
+#include "support/scripted_run.hpp"
 
 namespace q4 {
 namespace {
 
-using test::Rect;
+using testing::Rect;
 
 constexpr int kRed = 4;
 
@@ -26,7 +26,7 @@ struct Choice {
 };
 
 Choice choose(std::vector<std::string> lines) {
-    test::GraphicsRun g(std::move(lines));
+    testing::ScriptedRun g(std::move(lines));
     Choice c;
     g.frontend.on_line = [&](const Raster& r) { c.seen.push_back(r); };
     c.result = choose_axis_picture(g.run);
@@ -45,17 +45,17 @@ TEST(ChooseAxisPicture, EnterMovesTheHighlightRoundAllFiveCellsOnlyTheCurrentRed
         const Raster& r = c.seen[i];
         SCOPED_TRACE("line " + std::to_string(i + 1));
         for (int k = 0; k < 5; ++k) {
-            const int red = test::count_shown(r, 0, kCells[k], kRed);
+            const int red = testing::count_shown(r, 0, kCells[k], kRed);
             if (k == current) {
                 EXPECT_GT(red, 4000) << "cell " << k + 1;
-                EXPECT_LE(test::largest_patch(r, 0, kCells[k], 1), test::kCharacterCell)
+                EXPECT_LE(testing::largest_patch(r, 0, kCells[k], 1), testing::kCharacterCell)
                     << "cell " << k + 1 << " is not red all over";
             } else {
                 EXPECT_EQ(red, 0) << "cell " << k + 1;
             }
         }
-        for (const Rect& side : kEmptySides) EXPECT_EQ(test::count_shown(r, 0, side, kRed), 0);
-        EXPECT_EQ(test::count_shown(r, 0, {0, 190, 639, 199}, kRed), 0);
+        for (const Rect& side : kEmptySides) EXPECT_EQ(testing::count_shown(r, 0, side, kRed), 0);
+        EXPECT_EQ(testing::count_shown(r, 0, {0, 190, 639, 199}, kRed), 0);
     }
 }
 

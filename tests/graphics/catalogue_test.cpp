@@ -9,7 +9,7 @@
 namespace q4 {
 namespace {
 
-using test::Rect;
+using testing::Rect;
 
 constexpr int kRed = 4, kBlue = 1, kWhite = 15;
 
@@ -42,15 +42,15 @@ TEST(HighlightPicture, RedFillsTheWholeBackgroundOfOneCellAndBlueRestoresThePage
             Raster r = clean;
             highlight_picture(r, page, pos, kRed);
             const Rect cell = cell_of(page, pos);
-            EXPECT_GT(test::count_shown(r, 0, cell, kRed), 4000);
-            EXPECT_LE(test::largest_patch(r, 0, cell, kBlue), test::kCharacterCell)
+            EXPECT_GT(testing::count_shown(r, 0, cell, kRed), 4000);
+            EXPECT_LE(testing::largest_patch(r, 0, cell, kBlue), testing::kCharacterCell)
                 << "a part of the background stays blue";
-            EXPECT_EQ(test::count_shown(r, 0, {0, 0, 639, 199}, kRed),
-                      test::count_shown(r, 0, cell, kRed))
+            EXPECT_EQ(testing::count_shown(r, 0, {0, 0, 639, 199}, kRed),
+                      testing::count_shown(r, 0, cell, kRed))
                 << "red outside the cell";
             highlight_picture(r, page, pos, kBlue);
             EXPECT_EQ(shown_page(r), before);
-            EXPECT_EQ(test::count_shown(r, 0, {0, 0, 639, 199}, kRed), 0);
+            EXPECT_EQ(testing::count_shown(r, 0, {0, 0, 639, 199}, kRed), 0);
         }
     }
 }

@@ -19,7 +19,7 @@
 #include "platform/page_png.hpp"
 #include "platform/raster.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 inline std::filesystem::path golden_dir() {
     return std::filesystem::path(Q4_SOURCE_DIR) / "tests" / "graphics" / "golden";
@@ -94,4 +94,4 @@ inline void expect_page_matches_golden(const Raster& r, int page, const std::str
                   << (out / name) << "; Q4_UPDATE_GOLDEN=1 accepts it";
 }
 
-}  // namespace q4::test
+}  // namespace q4::testing

@@ -12,7 +12,7 @@
 #include "graphics/catalogue.hpp"
 #include "graphics/reaction_schemes.hpp"
 #include "graphics/scheme_drawing.hpp"
-#include "graphics_test_run.hpp"
+#include "support/scripted_run.hpp"
 #include "variant1_fixture.hpp"
 
 namespace q4 {
@@ -23,7 +23,7 @@ TEST(GoldenImage, CataloguePages) {
         Raster r;
         draw_picture_page(r, page);
         EXPECT_EQ(r.background(), 1);
-        test::expect_page_matches_golden(r, 0, "catalogue_page" + std::to_string(page) + ".png");
+        testing::expect_page_matches_golden(r, 0, "catalogue_page" + std::to_string(page) + ".png");
     }
 }
 
@@ -32,25 +32,25 @@ TEST(GoldenImage, CatalogueWithTheLastPictureOfEachPageMarked) {
         Raster r;
         draw_picture_page(r, page);
         highlight_picture(r, page, pictures_on_page(page), 4);
-        test::expect_page_matches_golden(r, 0,
+        testing::expect_page_matches_golden(r, 0,
                                          "catalogue_page" + std::to_string(page) + "_marked.png");
     }
 }
 
 TEST(GoldenImage, AxisScreensAsTheStudentSeesThem) {
-    test::GraphicsRun g({"", "", "", "", "y"});
+    testing::ScriptedRun g({"", "", "", "", "y"});
     std::vector<Raster> seen;
     g.frontend.on_line = [&](const Raster& r) { seen.push_back(r); };
     EXPECT_EQ(choose_axis_picture(g.run), 5);
     ASSERT_EQ(seen.size(), 5u);
     for (int k = 1; k <= 5; ++k)
-        test::expect_page_matches_golden(seen[static_cast<std::size_t>(k - 1)], 0,
+        testing::expect_page_matches_golden(seen[static_cast<std::size_t>(k - 1)], 0,
                                          "axis_" + std::to_string(k) + ".png");
 }
 
 WorkingModel variant1_all_chosen() {
-    WorkingModel m = test::variant1_model();
-    test::choose(m, {1, 2, 3, 5, 6, 7});
+    WorkingModel m = testing::variant1_model();
+    testing::choose(m, {1, 2, 3, 5, 6, 7});
     return m;
 }
 
@@ -59,8 +59,8 @@ TEST(GoldenImage, Variant1SchemesWhileChoosingTheBodies) {
     m.SchemeLayout = SchemeMode::Bodies;
     Raster r;
     draw_scheme_pages(r, m);
-    test::expect_page_matches_golden(r, 0, "variant1_bodies_page0.png");
-    test::expect_page_matches_golden(r, 1, "variant1_bodies_page1.png");
+    testing::expect_page_matches_golden(r, 0, "variant1_bodies_page0.png");
+    testing::expect_page_matches_golden(r, 1, "variant1_bodies_page1.png");
 }
 
 TEST(GoldenImage, Variant1SchemesWithReactions) {
@@ -86,8 +86,8 @@ TEST(GoldenImage, Variant1SchemesWithReactions) {
     m.ProgressPoint = 3;
     Raster r;
     draw_reaction_schemes(r, m, m.PointColour);
-    test::expect_page_matches_golden(r, 0, "variant1_reactions_page0.png");
-    test::expect_page_matches_golden(r, 1, "variant1_reactions_page1.png");
+    testing::expect_page_matches_golden(r, 0, "variant1_reactions_page0.png");
+    testing::expect_page_matches_golden(r, 1, "variant1_reactions_page1.png");
 }
 
 }  // namespace

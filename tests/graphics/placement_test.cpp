@@ -11,7 +11,7 @@ namespace {
 
 std::vector<int> places(std::initializer_list<int> items) {
     WorkingModel m;
-    test::choose(m, items);
+    testing::choose(m, items);
     std::vector<int> out;
     for (int k = 1; k <= m.ChosenCount; ++k) out.push_back(place_of_item(m, k));
     return out;

@@ -7,7 +7,7 @@
 
 #include "platform/raster.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 struct Rect {
     int x1, y1, x2, y2;  // inclusive
@@ -57,4 +57,4 @@ inline int largest_patch(const Raster& r, int page, Rect a, int colour) {
 
 inline constexpr int kCharacterCell = 64;
 
-}  // namespace q4::test
+}  // namespace q4::testing

@@ -7,7 +7,7 @@
 #include "graphics/placement.hpp"
 #include "graphics/scheme_drawing.hpp"
 #include "graphics/symbols.hpp"
-#include "graphics_test_run.hpp"
+#include "support/scripted_run.hpp"
 #include "variant1_fixture.hpp"
 
 namespace q4 {
@@ -16,8 +16,8 @@ namespace {
 // Variant 1 in the reactions layout, bodies 1, 2, 3 chosen, every point answered with a
 // force along +x in light green; point E of body 2 is marked light red.
 WorkingModel answered_model() {
-    WorkingModel m = test::variant1_model();
-    test::choose(m, {1, 2, 3});
+    WorkingModel m = testing::variant1_model();
+    testing::choose(m, {1, 2, 3});
     m.SchemeLayout = SchemeMode::Reactions;
     for (int s = 1; s <= 3; ++s)
         for (int p = 1; p <= m.PointCount.at(s); ++p) {
@@ -93,7 +93,7 @@ struct Blink {
 };
 
 Blink blink(std::int64_t key_at, int item_2, int point_2) {
-    test::GraphicsRun g({"x"});
+    testing::ScriptedRun g({"x"});
     g.run.model = answered_model();
     g.frontend.keys_from_ms = key_at;
     Blink b;
@@ -131,9 +131,9 @@ TEST(BlinkPoints, SecondPointBlinksTheOtherWayRound) {
 }
 
 TEST(ShowReactionSchemes, BlinksAndWaitsOnEveryPageThenCloses) {
-    test::GraphicsRun g({"", ""});
+    testing::ScriptedRun g({"", ""});
     g.run.model = answered_model();
-    test::choose(g.run.model, {1, 2, 3, 5});
+    testing::choose(g.run.model, {1, 2, 3, 5});
     g.run.model.ProgressSystem = 1;
     g.run.model.ProgressPoint = 1;
     std::vector<int> pages;

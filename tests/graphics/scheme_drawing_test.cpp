@@ -5,7 +5,7 @@
 #include <string>
 
 #include "graphics/placement.hpp"
-#include "graphics_test_run.hpp"
+#include "support/scripted_run.hpp"
 #include "variant1_fixture.hpp"
 
 namespace q4 {
@@ -20,7 +20,7 @@ bool page_blank(const Raster& r, int page) {
 }
 
 TEST(DrawBody, Variant1BodyTwoGoesNineUnitsLeftThenToItsPoints) {
-    WorkingModel m = test::variant1_model();
+    WorkingModel m = testing::variant1_model();
     Raster r;
     draw_body(r, m, 2, 1);
     // C (0, 8) at (240, 24); 9 units = 63 pixels, stretched to 140; E (-9, 4); D (-9, 0).
@@ -36,8 +36,8 @@ TEST(DrawBody, Variant1BodyTwoGoesNineUnitsLeftThenToItsPoints) {
 }
 
 TEST(DrawBody, MovesInAllFourDirectionsAndStopsAtTheEnd) {
-    WorkingModel m = test::variant1_model();
-    test::set_outline(m, 1, {-2, 2, -1, 4.5, -4, 1.5, -3, 1, -6, -1, 50});
+    WorkingModel m = testing::variant1_model();
+    testing::set_outline(m, 1, {-2, 2, -1, 4.5, -4, 1.5, -3, 1, -6, -1, 50});
     Raster r;
     draw_body(r, m, 1, 3);  // A at (240, 175)
     Raster expected;
@@ -50,7 +50,7 @@ TEST(DrawBody, MovesInAllFourDirectionsAndStopsAtTheEnd) {
 }
 
 TEST(DrawBody, ProgramCutOffOrUnknownCodeStops) {
-    WorkingModel m = test::variant1_model();
+    WorkingModel m = testing::variant1_model();
     Outline cut{};
     cut.fill(0);
     for (int k = 1; k <= 14; ++k) cut.at(k) = -5;  // runs past the body's ten points
@@ -59,14 +59,14 @@ TEST(DrawBody, ProgramCutOffOrUnknownCodeStops) {
     Raster r;
     draw_body(r, m, 1, 1);  // draws the points in order, then stops cleanly
     EXPECT_EQ(r.pixel(240, 50), 15);
-    test::set_outline(m, 2, {-7, -3, 9});
+    testing::set_outline(m, 2, {-7, -3, 9});
     Raster none;
     draw_body(none, m, 2, 1);
     EXPECT_TRUE(page_blank(none, 0));
 }
 
 TEST(DrawSystemScheme, LinksTheOneSidedEndsAndMarksThePointsYellow) {
-    WorkingModel m = test::variant1_model();
+    WorkingModel m = testing::variant1_model();
     Raster r;
     draw_system_scheme(r, m, 4, 1);
     // E (100, 52) to K (162, 52) and N (162, 38) to F (240, 38), thin.
@@ -93,8 +93,8 @@ TEST(DrawSystemScheme, LinksTheOneSidedEndsAndMarksThePointsYellow) {
 }
 
 TEST(DrawSchemePages, ThreeSystemsWithoutTheWholeFillOnePage) {
-    WorkingModel m = test::variant1_model();
-    test::choose(m, {1, 5, 6});
+    WorkingModel m = testing::variant1_model();
+    testing::choose(m, {1, 5, 6});
     m.SchemeLayout = SchemeMode::Bodies;
     Raster r;
     draw_scheme_pages(r, m);
@@ -114,21 +114,21 @@ TEST(DrawSchemePages, ThreeSystemsWithoutTheWholeFillOnePage) {
 }
 
 TEST(DrawSchemePages, WholeConstructionOnlyInPlaceOneWhenTheLastPlaceIsFour) {
-    WorkingModel m = test::variant1_model();
-    test::choose(m, {4, 1, 2, 3});
+    WorkingModel m = testing::variant1_model();
+    testing::choose(m, {4, 1, 2, 3});
     ASSERT_EQ(place_of_item(m, m.ChosenCount), 4);
     Raster r;
     draw_scheme_pages(r, m);
     EXPECT_TRUE(page_blank(r, 1));
     Raster alone;
-    test::choose(m, {1, 2, 3});
+    testing::choose(m, {1, 2, 3});
     draw_scheme_pages(alone, m);
     EXPECT_TRUE(pages_equal(r, alone, 0));
 }
 
 TEST(DrawSchemePages, SevenSystemsUseBothPagesWithTheWholeOnEach) {
-    WorkingModel m = test::variant1_model();
-    test::choose(m, {1, 2, 3, 4, 5, 6, 7});
+    WorkingModel m = testing::variant1_model();
+    testing::choose(m, {1, 2, 3, 4, 5, 6, 7});
     Raster r;
     draw_scheme_pages(r, m);
     EXPECT_EQ(last_scheme_page(m), 1);
@@ -139,8 +139,8 @@ TEST(DrawSchemePages, SevenSystemsUseBothPagesWithTheWholeOnEach) {
 }
 
 TEST(DrawSchemePages, ReactionsLayoutKeepsTheRightColumnFree) {
-    WorkingModel m = test::variant1_model();
-    test::choose(m, {1, 2, 3});
+    WorkingModel m = testing::variant1_model();
+    testing::choose(m, {1, 2, 3});
     m.SchemeLayout = SchemeMode::Reactions;
     Raster r;
     draw_scheme_pages(r, m);
@@ -159,12 +159,12 @@ TEST(DrawSchemePages, ReactionsLayoutKeepsTheRightColumnFree) {
 
 TEST(ShowSchemes, WaitsForALinePerPageAndClosesTheScreen) {
     for (const bool two_pages : {false, true}) {
-        test::GraphicsRun g({"", "", "left over"});
-        g.run.model = test::variant1_model();
+        testing::ScriptedRun g({"", "", "left over"});
+        g.run.model = testing::variant1_model();
         if (two_pages)
-            test::choose(g.run.model, {1, 2, 3, 5});
+            testing::choose(g.run.model, {1, 2, 3, 5});
         else
-            test::choose(g.run.model, {1, 2, 3});
+            testing::choose(g.run.model, {1, 2, 3});
         std::vector<int> shown;
         g.frontend.on_line = [&](const Raster& r) { shown.push_back(r.visible_page()); };
         show_schemes(g.run);

@@ -9,7 +9,7 @@
 
 #include "data/working_model.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 struct FixturePoint {
     char letter;
@@ -77,4 +77,4 @@ inline void choose(WorkingModel& m, std::initializer_list<int> systems) {
     for (int s : systems) m.ChosenSystem.at(++m.ChosenCount) = s;
 }
 
-}  // namespace q4::test
+}  // namespace q4::testing

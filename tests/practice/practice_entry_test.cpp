@@ -17,10 +17,10 @@ using testing::area_attr;
 using testing::find_frame;
 using testing::ScriptedRun;
 using testing::text_at;
-using test::add;
-using test::Row;
+using testing::add;
+using testing::Row;
 
-const WorkingModel kModel = test::variant1_for_equations();
+const WorkingModel kModel = testing::variant1_for_equations();
 
 bool asks_column(const TextScreen& s, std::string_view name) {
     return s.text_at(31, 6, 16) == "неизвестной  " + std::string(name) + ".";
@@ -30,9 +30,9 @@ struct PracticeStep {
     explicit PracticeStep(const std::vector<std::string>& lines) : r(lines) {
         r.run.model = kModel;
         r.run.model.PrintResults = true;
-        coach_practice(r.run);
-        status = test::ended(r, equation_step);
-        EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size())) << "lines left over";
+        r.practise();
+        status = testing::ended(r, equation_step);
+        EXPECT_EQ(testing::inputs(r), static_cast<int>(lines.size())) << "lines left over";
     }
     ScriptedRun r;
     std::optional<int> status;
@@ -40,10 +40,10 @@ struct PracticeStep {
 
 // Body 1 (AFC) on Ox: XA 1, XC 1, free term -9.
 TEST(PracticeEntry, AWrongNumberIsNamedAndTypedAgainUntilRight) {
-    const Row want = test::projection_row(kModel, 1, 0);
+    const Row want = testing::projection_row(kModel, 1, 0);
     std::vector<std::string> lines = {"9", "y", "y", "", "y", ""};
     add(lines, {"-1", "", "1"});                     // XA: its sign, then right
-    for (int c = 2; c <= 9; ++c) lines.push_back(test::number(want[static_cast<std::size_t>(c - 1)]));
+    for (int c = 2; c <= 9; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
     add(lines, {"123", "", "9", "", "-9", "y", "n"});  // the free term: twice wrong
     PracticeStep step(lines);
     ASSERT_EQ(step.status, 0);  // "n" ends the run
@@ -103,13 +103,13 @@ namespace {
 TEST(PracticeResults, ADependentSystemIsNamedAndOneEquationReplaced) {
     WorkingModel m = kModel;
     const Pair a = m.PointXY.at(1, 1), f = m.PointXY.at(1, 2);
-    const Row rows[9] = {test::projection_row(m, 1, 0),
-                         test::moment_row(m, 1, f.at(1), f.at(2)),
-                         test::moment_row(m, 1, a.at(1), a.at(2)),
-                         test::projection_row(m, 2, 0), test::projection_row(m, 2, 90),
-                         test::moment_row(m, 2, m.PointXY.at(2, 1).at(1), m.PointXY.at(2, 1).at(2)),
-                         test::projection_row(m, 3, 0), test::projection_row(m, 3, 90),
-                         test::moment_row(m, 3, m.PointXY.at(3, 1).at(1), m.PointXY.at(3, 1).at(2))};
+    const Row rows[9] = {testing::projection_row(m, 1, 0),
+                         testing::moment_row(m, 1, f.at(1), f.at(2)),
+                         testing::moment_row(m, 1, a.at(1), a.at(2)),
+                         testing::projection_row(m, 2, 0), testing::projection_row(m, 2, 90),
+                         testing::moment_row(m, 2, m.PointXY.at(2, 1).at(1), m.PointXY.at(2, 1).at(2)),
+                         testing::projection_row(m, 3, 0), testing::projection_row(m, 3, 90),
+                         testing::moment_row(m, 3, m.PointXY.at(3, 1).at(1), m.PointXY.at(3, 1).at(2))};
     const int types[9] = {1, 3, 3, 1, 2, 3, 1, 2, 3};
     for (int e = 1; e <= 9; ++e) {
         m.EquationSystem.at(e) = (e - 1) / 3 + 1;
@@ -124,13 +124,13 @@ TEST(PracticeResults, ADependentSystemIsNamedAndOneEquationReplaced) {
     m.MomentPointXY.at(9) = m.PointXY.at(3, 1);
 
     std::vector<std::string> lines = {"", "", "", "y"};  // data, panel, equation 2 marked
-    add(lines, test::equation_script(1, kProjectionY, test::projection_row(m, 1, 90)));
+    add(lines, testing::equation_script(1, kProjectionY, testing::projection_row(m, 1, 90)));
     add(lines, {"", "y", ""});  // the data again, the comparison, the values
     ScriptedRun r(lines);
     r.run.model = m;
-    coach_practice(r.run);
-    ASSERT_FALSE(test::ended(r, show_results));
-    EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size()));
+    r.practise();
+    ASSERT_FALSE(testing::ended(r, show_results));
+    EXPECT_EQ(testing::inputs(r), static_cast<int>(lines.size()));
 
     const TextScreen& panel = r.frame(2);
     EXPECT_TRUE(text_at(panel, 10, 5, "Ошибка:", 0x4E));
@@ -150,7 +150,7 @@ TEST(PracticeResults, ADependentSystemIsNamedAndOneEquationReplaced) {
     // The values solve the system with its new second equation.
     Row replaced[9];
     std::copy(std::begin(rows), std::end(rows), replaced);
-    replaced[1] = test::projection_row(m, 1, 90);
+    replaced[1] = testing::projection_row(m, 1, 90);
     for (const Row& row : replaced) {
         double sum = 0;
         for (int u = 1; u <= 9; ++u) sum += row[static_cast<std::size_t>(u - 1)] * after.Solution.at(u);

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "group/group_file.hpp"
-#include "mainflow/main_flow.hpp"
 #include "practice/practice_mode.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
@@ -76,7 +75,7 @@ TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
     const Plan plan = bodies_plan();
     const std::vector<std::string> lines = practice_script(v, plan);
     ScriptedRun r(lines, dir / "q-4.dat");
-    choose_coach(r.run, true);
+    r.practise();
     ASSERT_EQ(r.finish(), 0) << r.message;
     int inputs = 0;
     for (const std::string& e : r.events()) inputs += e.starts_with("input ");
@@ -115,25 +114,16 @@ TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
 }
 
 // The front end's title is the practice title in a practice run and left alone otherwise.
-class TitledFrontend : public RecordingFrontend {
-public:
-    using RecordingFrontend::RecordingFrontend;
-    void set_title(std::string_view title) override { titles.emplace_back(title); }
-    std::vector<std::string> titles;
-};
-
 TEST(PracticeRun, TheFrontEndsTitleSaysSo) {
     for (const bool practice : {false, true}) {
-        TitledFrontend fe({"", "n"});
-        Console console(fe, nullptr);
-        MemoryPrinter printer;
-        q4::Run run(console, printer);
-        choose_coach(run, practice);
-        EXPECT_THROW(run_main_flow(run), ProgramExit);
-        EXPECT_EQ(fe.titles, practice ? std::vector<std::string>{std::string(kPracticeTitle)}
-                                      : std::vector<std::string>{});
+        ScriptedRun r({"", "n"});
+        if (practice) r.practise();
+        EXPECT_EQ(r.finish(), 0) << r.message;
+        EXPECT_EQ(r.frontend.titles,
+                  practice ? std::vector<std::string>{std::string(kPracticeTitle)}
+                           : std::vector<std::string>{});
         // The exam's title screen has nothing under its invitation.
-        EXPECT_EQ(fe.frames.at(0).text_at(11, 24, 70).find("Тренировка") != std::string::npos,
+        EXPECT_EQ(r.frame(1).text_at(11, 24, 70).find("Тренировка") != std::string::npos,
                   practice);
     }
 }

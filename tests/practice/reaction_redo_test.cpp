@@ -24,12 +24,12 @@ bool check_and_mend(Run& run) {
 }
 
 // n - 1 ENTERs and "y": the n-th picture of the catalogue marked.
-std::vector<std::string> picture(int n) { return test::mark(n); }
+std::vector<std::string> picture(int n) { return testing::mark(n); }
 
 // One point answered again: its instructions, the picture, the one scheme page.
 std::vector<std::string> answer(int n) {
     std::vector<std::string> lines = {""};
-    test::add(lines, picture(n));
+    testing::add(lines, picture(n));
     lines.push_back("");
     return lines;
 }
@@ -38,11 +38,11 @@ struct Redo {
     explicit Redo(const std::vector<std::string>& lines) : r(lines) {
         const testing::StudentVariant v = testing::student_variant(1);
         EXPECT_EQ(testing::put_answers(r.run.model, v, {1, 2, 3}, 'E', {}), "");
-        coach_practice(r.run);
+        r.practise();
     }
     void run(const std::vector<std::string>& lines) {
-        ASSERT_FALSE(test::ended(r, [this](q4::Run& run) { passed = check_and_mend(run); }));
-        EXPECT_EQ(test::inputs(r), static_cast<int>(lines.size()));
+        ASSERT_FALSE(testing::ended(r, [this](q4::Run& run) { passed = check_and_mend(run); }));
+        EXPECT_EQ(testing::inputs(r), static_cast<int>(lines.size()));
     }
     WorkingModel& m() { return r.run.model; }
     ScriptedRun r;
@@ -53,7 +53,7 @@ struct Redo {
 TEST(ReactionRedo, TheFaultyPointIsAnsweredAgainAndTheChecksPass) {
     std::vector<std::string> lines = {"", ""};  // the error panel, the scheme page
     lines.push_back("");                        // the points to answer again
-    test::add(lines, answer(6));
+    testing::add(lines, answer(6));
     Redo redo(lines);
     redo.m().PointPicture.at(1, 1) = 2;
     redo.run(lines);
@@ -75,11 +75,11 @@ TEST(ReactionRedo, TheFaultyPointIsAnsweredAgainAndTheChecksPass) {
 TEST(ReactionRedo, BothEndsOfAFaultyJointUntilTheyAreOpposite) {
     std::vector<std::string> lines = {"", ""};
     lines.push_back("");
-    test::add(lines, answer(6));  // C of body 1
-    test::add(lines, answer(6));  // C of body 2, still the same
-    test::add(lines, {"", "", ""});
-    test::add(lines, answer(6));
-    test::add(lines, answer(9));  // now opposite
+    testing::add(lines, answer(6));  // C of body 1
+    testing::add(lines, answer(6));  // C of body 2, still the same
+    testing::add(lines, {"", "", ""});
+    testing::add(lines, answer(6));
+    testing::add(lines, answer(9));  // now opposite
     Redo redo(lines);
     redo.m().PointPicture.at(2, 1) = 6;
     redo.run(lines);
@@ -97,7 +97,7 @@ TEST(ReactionRedo, LeavingEndsTheRun) {
     std::vector<std::string> lines = {"", "", "", "", "n"};
     Redo redo(lines);
     redo.m().PointPicture.at(1, 1) = 2;
-    EXPECT_EQ(test::ended(redo.r, [](q4::Run& run) { (void)check_and_mend(run); }), 0);
+    EXPECT_EQ(testing::ended(redo.r, [](q4::Run& run) { (void)check_and_mend(run); }), 0);
 }
 
 }  // namespace

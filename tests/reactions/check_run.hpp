@@ -13,7 +13,7 @@
 #include "reactions/reaction_checks.hpp"
 #include "support/scripted_run.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 inline bool contains_body(int s, int body) {
     static constexpr int kBodies[8][3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0},
@@ -108,4 +108,4 @@ struct CheckRun {
     testing::ScriptedRun sr;
 };
 
-}  // namespace q4::test
+}  // namespace q4::testing

@@ -13,7 +13,7 @@
 namespace q4 {
 namespace {
 
-using test::CheckRun;
+using testing::CheckRun;
 
 struct Told {
     DiagramErrorKind kind;

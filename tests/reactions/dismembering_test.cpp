@@ -7,7 +7,7 @@
 namespace q4 {
 namespace {
 
-using test::CheckRun;
+using testing::CheckRun;
 using testing::text_at;
 
 TEST(Dismembering, SameJointAnsweredAlikeIsAnError) {

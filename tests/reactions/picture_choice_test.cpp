@@ -27,7 +27,7 @@ int shown_on(int page) { return page == 2 ? 2 : 3; }
 
 // What the student must see with picture `position` of `page` marked: the page drawn
 // afresh and that one picture filled red (restored cells show blue either way).
-::testing::AssertionResult shows_marked(const test::SeenScreen& seen, int page, int position) {
+::testing::AssertionResult shows_marked(const testing::SeenScreen& seen, int page, int position) {
     if (!seen.raster) return ::testing::AssertionFailure() << "the text screen was shown";
     const Raster& r = *seen.raster;
     if (r.visible_page() != shown_on(page))
@@ -51,7 +51,7 @@ struct Outcome {
     int cursor_x = 0, cursor_y = 0;
 };
 
-Outcome choose(test::ReactionsRun& r) {
+Outcome choose(testing::ReactionsRun& r) {
     Outcome o;
     o.choice = choose_reaction_picture(r.run);
     o.graphics_open = r.console.graphics_active();
@@ -62,7 +62,7 @@ Outcome choose(test::ReactionsRun& r) {
 }
 
 TEST(ChooseReactionPicture, EnterWalksThroughTheThreePagesAndBackToTheFirstPicture) {
-    test::ReactionsRun r(enters(31, {"y"}));
+    testing::ReactionsRun r(enters(31, {"y"}));
     const Outcome o = choose(r);
     EXPECT_EQ(o.choice.code, 1);
     ASSERT_EQ(r.lines_read(), 32);
@@ -108,7 +108,7 @@ TEST(ChooseReactionPicture, CodeOfThePictureAccepted) {
         {enters(13, {"c", "", "", "y"}), 3},
     };
     for (const Case& c : cases) {
-        test::ReactionsRun r(c.lines);
+        testing::ReactionsRun r(c.lines);
         const Outcome o = choose(r);
         EXPECT_EQ(o.choice.code, c.code) << c.lines.size() << " lines, last " << c.lines.back();
         EXPECT_FALSE(o.choice.leave);
@@ -118,12 +118,12 @@ TEST(ChooseReactionPicture, CodeOfThePictureAccepted) {
 }
 
 TEST(ChooseReactionPicture, UnknownAnswerRestartsAtPageOneWithoutReopening) {
-    test::ReactionsRun r(enters(14, {"x", "y"}));
+    testing::ReactionsRun r(enters(14, {"x", "y"}));
     EXPECT_EQ(choose(r).choice.code, 1);
-    const test::SeenScreen& after = r.screen(16);
+    const testing::SeenScreen& after = r.screen(16);
     EXPECT_TRUE(shows_marked(after, 1, 1));
     // Page 2 was drawn before the restart; reopening the graphics would have cleared it.
-    EXPECT_GT(test::count_shown(*after.raster, 2, {0, 0, 639, 199}, 15), 1000);
+    EXPECT_GT(testing::count_shown(*after.raster, 2, {0, 0, 639, 199}, 15), 1000);
 }
 
 TEST(ChooseReactionPicture, LeaveAndRedoCloseTheGraphics) {
@@ -138,7 +138,7 @@ TEST(ChooseReactionPicture, LeaveAndRedoCloseTheGraphics) {
         {{"К"}, false, true},       {enters(26, {"r"}), false, true},
     };
     for (const Case& c : cases) {
-        test::ReactionsRun r(c.lines);
+        testing::ReactionsRun r(c.lines);
         const Outcome o = choose(r);
         EXPECT_EQ(o.choice.leave, c.leave) << c.lines.back();
         EXPECT_EQ(o.choice.redo, c.redo) << c.lines.back();
@@ -147,11 +147,11 @@ TEST(ChooseReactionPicture, LeaveAndRedoCloseTheGraphics) {
 }
 
 TEST(ChooseReactionPicture, HelpThenTheCatalogueFromScratch) {
-    test::ReactionsRun r(enters(13, {"ы", "", "", "Y"}));
+    testing::ReactionsRun r(enters(13, {"ы", "", "", "Y"}));
     EXPECT_EQ(choose(r).choice.code, 2);
     ASSERT_EQ(r.lines_read(), 17);
 
-    const test::SeenScreen& help = r.screen(15);
+    const testing::SeenScreen& help = r.screen(15);
     ASSERT_FALSE(help.raster) << "help is on the text screen";
     const TextScreen& t = help.text;
     EXPECT_TRUE(testing::area_attr(t, 6, 3, 10, 20, 0x74));
@@ -169,14 +169,14 @@ TEST(ChooseReactionPicture, HelpThenTheCatalogueFromScratch) {
     EXPECT_TRUE(text_at(t, 52, 18, ".", 0x71));
     EXPECT_TRUE(text_at(t, 38, 24, "ENTER", 0x5F));
 
-    const test::SeenScreen& after = r.screen(16);
+    const testing::SeenScreen& after = r.screen(16);
     EXPECT_TRUE(shows_marked(after, 1, 1));
-    EXPECT_EQ(test::count_shown(*after.raster, 2, {0, 0, 639, 199}, 15), 0)
+    EXPECT_EQ(testing::count_shown(*after.raster, 2, {0, 0, 639, 199}, 15), 0)
         << "the graphics screen was opened afresh";
 }
 
 TEST(ShowPointInstructions, PanelsNameTheCaseTheSystemAndThePoint) {
-    test::ReactionsRun r({""});
+    testing::ReactionsRun r({""});
     WorkingModel& m = r.run.model;
     m.SystemName.at(7) = "CED + DBKN";
     m.PointLetter.at(7, 2) = 'K';

@@ -25,7 +25,7 @@ struct Answered {
 
 // The picture `code` at the point, its angles asked with the graphics screen open.
 Answered answer(int code, const std::vector<std::string>& lines) {
-    test::ReactionsRun r(lines);
+    testing::ReactionsRun r(lines);
     WorkingModel& m = r.run.model;
     m.PointPicture.at(kS, kP) = code;
     r.console.graphics_open();
@@ -101,7 +101,7 @@ TEST(EnterReactionAngles, EveryLineIsStoredAtOnceEvenWhenRefused) {
         {2, {"10", "-5", ""}, 0, -5},
     };
     for (const Case& c : cases) {
-        test::ReactionsRun r(c.lines);
+        testing::ReactionsRun r(c.lines);
         WorkingModel& m = r.run.model;
         m.PointAngleA.at(kS, kP) = 7;
         m.PointAngleB.at(kS, kP) = 7;
@@ -113,7 +113,7 @@ TEST(EnterReactionAngles, EveryLineIsStoredAtOnceEvenWhenRefused) {
 }
 
 TEST(EnterReactionAngles, PanelsOnTheTextScreenThenTheGraphicsResumedClear) {
-    test::ReactionsRun r({"0", "500", "0", "90"});
+    testing::ReactionsRun r({"0", "500", "0", "90"});
     Raster& raster = r.console.raster();
     r.console.graphics_open();
     raster.set_drawing_page(3);
@@ -140,9 +140,9 @@ TEST(EnterReactionAngles, PanelsOnTheTextScreenThenTheGraphicsResumedClear) {
     EXPECT_TRUE(text_at(again, 27, 14, "         ", 0x3F));
 
     EXPECT_TRUE(r.console.graphics_active());
-    EXPECT_EQ(test::count_shown(raster, 3, {0, 0, 639, 199}, 0), 640 * 200);
+    EXPECT_EQ(testing::count_shown(raster, 3, {0, 0, 639, 199}, 0), 640 * 200);
 
-    test::ReactionsRun one({"45"});
+    testing::ReactionsRun one({"45"});
     one.console.graphics_open();
     enter_reaction_angles(one.run, kS, kP, 1);
     const TextScreen& t = one.screen(1).text;

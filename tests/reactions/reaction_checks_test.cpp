@@ -9,7 +9,7 @@
 namespace q4 {
 namespace {
 
-using test::CheckRun;
+using testing::CheckRun;
 using testing::text_at;
 
 void run_checks(CheckRun& r) {

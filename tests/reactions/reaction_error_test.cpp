@@ -13,7 +13,7 @@
 namespace q4 {
 namespace {
 
-using test::CheckRun;
+using testing::CheckRun;
 
 // The inside of a band of the reactions column, clear of the page frame drawn over it.
 struct Inside {

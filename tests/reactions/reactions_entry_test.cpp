@@ -69,10 +69,10 @@ struct Script {
 };
 
 // The point letters of the instruction screens, in the order shown.
-std::string asked_points(const test::ReactionsRun& r) {
+std::string asked_points(const testing::ReactionsRun& r) {
     std::string out;
     for (int n = 1; n <= r.lines_read(); ++n) {
-        const test::SeenScreen& s = r.screen(n);
+        const testing::SeenScreen& s = r.screen(n);
         if (s.raster || s.text.text_at(12, 7, 16) != "Укажите рисунок,") continue;
         out += s.text.text_at(20, 8, 1);
     }
@@ -127,7 +127,7 @@ TEST(EnterReactions, RedoAtTheThirdPointAsksTheFirstPointOfThatSystemAgain) {
     sc.point(8);
     sc.point(4);
     sc.point(1);
-    test::ReactionsRun r(sc.lines);
+    testing::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {2, 3});
     const Entered entered = enter(r.run);
     const WorkingModel& m = r.run.model;
@@ -148,7 +148,7 @@ TEST(EnterReactions, AnswersOfASystemStayUntilAnsweredAgain) {
     sc.point(4);
     sc.answer_at_once("r");
     sc.answer_at_once("n");  // A again: leave
-    test::ReactionsRun r(sc.lines);
+    testing::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1, 2});
     const Entered entered = enter(r.run);
     const WorkingModel& m = r.run.model;
@@ -164,7 +164,7 @@ TEST(EnterReactions, LeavingSkipsTheChecksAndShowsNoMessage) {
     Script sc;
     sc.point(31, {"10", "20"});  // a wrong picture at A ...
     sc.answer_at_once("т");      // ... then leave at F
-    test::ReactionsRun r(sc.lines);
+    testing::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1, 2});
     WorkingModel& m = r.run.model;
     // Answers of an earlier pass that every check would refuse.
@@ -186,7 +186,7 @@ TEST(EnterReactions, LeavingSkipsTheChecksAndShowsNoMessage) {
 TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
     // Variant 2: body 2 (CD) has no end of a one-sided constraint.
     {
-        test::ReactionsRun r({});
+        testing::ReactionsRun r({});
         r.run.model = prepared(2, {2});
         WorkingModel& m = r.run.model;
         m.FullRecheck = false;
@@ -206,7 +206,7 @@ TEST(EnterReactions, ReducedPassAsksOnlyTheEndsOfTheOneSidedConstraints) {
     sc.answer_at_once("r");
     sc.point(2);
     sc.point(1);
-    test::ReactionsRun r(sc.lines);
+    testing::ReactionsRun r(sc.lines);
     r.run.model = prepared(2, {1, 2, 3});
     WorkingModel& m = r.run.model;
     answered_in_case_e(m);
@@ -257,7 +257,7 @@ TEST(EnterReactions, CorrectAnswersInBothCasesPassTheChecks) {
         m.CaseLetter = case_letter == 'E' ? OneSidedCase::E : OneSidedCase::F;
         m.FullRecheck = full;
         const Script sc = correct_pass(m, case_letter, full);
-        test::ReactionsRun r(sc.lines);
+        testing::ReactionsRun r(sc.lines);
         r.run.model = m;
         const Entered entered = enter(r.run);
         m = r.run.model;
@@ -278,8 +278,8 @@ TEST(EnterReactions, CorrectAnswersInBothCasesPassTheChecks) {
 }
 
 // The inside of a band of the reactions column, clear of its frame and separators.
-test::Rect band_inside(int slot) {
-    static constexpr test::Rect kBands[3] = {
+testing::Rect band_inside(int slot) {
+    static constexpr testing::Rect kBands[3] = {
         {483, 14, 635, 70}, {483, 78, 635, 133}, {483, 141, 635, 195}};
     return kBands[slot - 1];
 }
@@ -290,7 +290,7 @@ test::Rect band_inside(int slot) {
                                       char letter, const ComponentNames& names) {
     Raster want;
     draw_reaction_slot(want, slot, code, 0, 0, letter, 15, names);
-    const test::Rect b = band_inside(slot);
+    const testing::Rect b = band_inside(slot);
     for (int y = b.y1; y <= b.y2; ++y)
         for (int x = b.x1; x <= b.x2; ++x)
             if (seen.shown_pixel(page, x, y) != want.shown_pixel(0, x, y))
@@ -315,7 +315,7 @@ TEST(EnterReactions, RecentColumnSkipsPictureOneAndKeepsEachPageApart) {
     sc.point(1);          // 3: N
     sc.point(1);          // 5: F
     sc.point(2);          // 5: E
-    test::ReactionsRun r(sc.lines);
+    testing::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1, 2, 3, 5});
     WorkingModel& m = r.run.model;
     answered_in_case_e(m);
@@ -339,7 +339,7 @@ TEST(EnterReactions, RecentColumnSkipsPictureOneAndKeepsEachPageApart) {
     auto bands_filled = [&](int answer, int page) {
         int n = 0;
         for (int slot = 1; slot <= 3; ++slot)
-            n += test::count_shown(*schemes.at(static_cast<std::size_t>(answer - 1)), page,
+            n += testing::count_shown(*schemes.at(static_cast<std::size_t>(answer - 1)), page,
                                    band_inside(slot), brown) > 0;
         return n;
     };
@@ -373,7 +373,7 @@ TEST(EnterReactions, WrongAnswerIsReportedByTheChecksAfterTheLastPoint) {
     sc.point(1);  // F
     sc.point(6);  // C
     sc.add({"", ""});  // the error panel and its scheme
-    test::ReactionsRun r(sc.lines);
+    testing::ReactionsRun r(sc.lines);
     r.run.model = prepared(1, {1});
     WorkingModel& m = r.run.model;
     const Entered entered = enter(r.run);

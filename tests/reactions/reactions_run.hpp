@@ -13,7 +13,7 @@
 #include "platform/script_frontend.hpp"
 #include "support/scripted_run.hpp"
 
-namespace q4::test {
+namespace q4::testing {
 
 struct SeenScreen {
     std::optional<Raster> raster;  // set while the graphics screen was shown
@@ -80,4 +80,4 @@ struct ReactionsRun {
     Run run;
 };
 
-}  // namespace q4::test
+}  // namespace q4::testing

@@ -9,8 +9,8 @@
 namespace q4 {
 namespace {
 
-using test::count_shown;
-using test::Rect;
+using testing::count_shown;
+using testing::Rect;
 
 // Points 1..4 of system 3 with pictures 2, 6, 10, 29 at letters P, Q, R, S.
 WorkingModel four_points() {

@@ -1,23 +1,26 @@
 #pragma once
-// A whole run driven by typed lines, in process: every screen the student saw when a line
-// was read, every tone and every line typed are kept in order, and the printer is a
-// memory whose readiness answers the test sets.
+// The harness of a run in process, driven by typed lines and ended as q4 ends it: every
+// screen the student saw when a line was read, every tone and every line typed are kept
+// in order, the graphics screen can be watched, and the printer is a memory whose
+// readiness answers the test sets.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/run_to_end.hpp"
 #include "data/run.hpp"
-#include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/script_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "practice/practice_coach.hpp"
 
 namespace q4::testing {
 
@@ -41,41 +44,64 @@ public:
     void flush() override { ++flushes; }
 };
 
+// The screens a student sees, kept: the text screen whenever a line is about to be read
+// there (`frames`), and what happened in order (`events`: the frames, the graphics page
+// shown when a line was read, the lines typed, the tones). The graphics screen can be
+// looked at through hooks, and a key can be made to arrive only at a given moment of the
+// virtual clock, to test the blinking.
 class RecordingFrontend : public Frontend {
 public:
     explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {}
 
+    // Called with the raster last shown when a line is about to be read.
+    std::function<void(const Raster&)> on_line;
+    // Called with the raster last shown when a delay starts, and the clock at that moment.
+    std::function<void(const Raster&, std::int64_t)> on_delay;
+    // Keys only count as waiting from this moment of the virtual clock on.
+    std::int64_t keys_from_ms = 0;
+    int key_tests = 0;
+
     void show_text(const TextScreen& screen, bool input_cursor) override {
         graphics_shown_ = false;
-        if (input_cursor && at_line_start_) {
+        if (input_cursor && frame_due_) {
             frames.push_back(screen);
             events.push_back("frame " + std::to_string(frames.size()));
-            at_line_start_ = false;
+            frame_due_ = false;
         }
     }
     // A line read on the graphics screen leaves "graphics page N", N the visible page.
     void show_raster(const Raster& r) override {
         graphics_shown_ = true;
         shown_page_ = r.visible_page();
+        raster_ = &r;
     }
     Key read_key() override {
-        if (graphics_shown_ && at_line_start_) {
+        if (graphics_shown_ && frame_due_) {
             events.push_back("graphics page " + std::to_string(shown_page_));
-            at_line_start_ = false;
+            frame_due_ = false;
         }
+        if (line_start_ && on_line && raster_) on_line(*raster_);
         const Key k = script_.read_key();
         if (k.kind == Key::Kind::Enter) {
             events.push_back("input " + utf8_encode(typed_));
             typed_.clear();
-            at_line_start_ = true;
+            frame_due_ = true;
         } else if (k.kind == Key::Kind::Char) {
             typed_ += k.ch;
         }
+        line_start_ = k.kind == Key::Kind::Enter;
         return k;
     }
-    bool key_waiting() override { return script_.key_waiting(); }
+    bool key_waiting() override {
+        ++key_tests;
+        if (script_.now_ms() < keys_from_ms) return false;
+        return script_.key_waiting();
+    }
     std::int64_t now_ms() override { return script_.now_ms(); }
-    void sleep_ms(int ms) override { script_.sleep_ms(ms); }
+    void sleep_ms(int ms) override {
+        if (on_delay && raster_) on_delay(*raster_, script_.now_ms());
+        script_.sleep_ms(ms);
+    }
     void tone_on(int hz) override {
         tone_hz_ = hz;
         tone_start_ = now_ms();
@@ -85,19 +111,31 @@ public:
                          std::to_string(now_ms() - tone_start_));
     }
 
+    void set_title(std::string_view title) override { titles.emplace_back(title); }
+
+    // The keys not typed yet, ENTERs included.
+    std::size_t keys_left() const { return script_.keys_left(); }
+
     std::vector<TextScreen> frames;
     std::vector<std::string> events;
+    std::vector<std::string> titles;  // every title the run gave its front end
 
 private:
     ScriptFrontend script_;
     std::u32string typed_;
-    bool at_line_start_ = true;
+    // A text frame or a graphics page is kept once per line read; the raster hook is
+    // called at the first key of every line.
+    bool frame_due_ = true;
+    bool line_start_ = true;
     bool graphics_shown_ = false;
     int shown_page_ = 0;
+    const Raster* raster_ = nullptr;
     int tone_hz_ = 0;
     std::int64_t tone_start_ = 0;
 };
 
+// A run in process on typed lines, ended as q4 ends it (app/run_to_end.hpp): the screen
+// reset, the printer finished, a loss turned into its status.
 class ScriptedRun {
 public:
     // No group file unless the test gives one; the printer is the memory one unless the
@@ -112,17 +150,16 @@ public:
     ScriptedRun(const ScriptedRun&) = delete;
     ScriptedRun& operator=(const ScriptedRun&) = delete;
 
-    // The whole main flow, ended as main ends it.
+    // A practice run (q4 --practice) rather than the exam, with no slips yet; before the
+    // run or the step starts. The one place where a test makes a run a practice run.
+    PracticeCoach& practise() { return coach_practice(run); }
+
+    // The whole main flow and its end; the status, and in `message` what q4 would write
+    // on standard error (without the last line end).
     int finish() {
-        int status = -1;
-        try {
-            run_main_flow(run);
-        } catch (const ProgramExit& e) {
-            status = e.status;
-            message = e.message;
-        }
-        reset_screen(console);
-        return status;
+        RunEnd end = run_to_end(run, nullptr);
+        message = std::move(end.message);
+        return end.status;
     }
 
     // Frames count from 1, as the recorder counts them.

@@ -149,7 +149,7 @@ TEST(SheetFiles, TheBookAndItsAnswers) {
         const std::string title = "Вариант " + std::to_string(v) + "\n";
         EXPECT_NE(page.find(title), std::string::npos) << "variant " << v;
         EXPECT_EQ(keyed[static_cast<std::size_t>(2 * v - 2)], page) << "variant " << v;
-        for (const auto& body : test::view_variant(v))
+        for (const auto& body : testing::view_variant(v))
             for (const auto& l : body.loads) {
                 const std::string value = l.fx == 0 && l.fy == 0 ? "M = " + printed(std::fabs(l.m)) + " кН·м"
                                                                  : "= " + printed(std::hypot(l.fx, l.fy)) + " кН";

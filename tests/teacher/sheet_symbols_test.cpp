@@ -45,7 +45,7 @@ struct Occurrence {
 // Every letter of the variant with the bodies and kinds it has.
 std::map<char, std::vector<Occurrence>> letters_of(int v) {
     std::map<char, std::vector<Occurrence>> out;
-    const auto bodies = test::view_variant(v);
+    const auto bodies = testing::view_variant(v);
     for (int b = 0; b < 3; ++b)
         for (const auto& p : bodies[static_cast<std::size_t>(b)].points)
             out[p.letter].push_back({b + 1, p.kind, p.x, p.y});
@@ -166,7 +166,7 @@ TEST(SheetSymbols, EveryPointAndLoadIsLabelled) {
         };
         for (const auto& [letter, occ] : letters_of(v)) EXPECT_TRUE(has(std::string(1, letter))) << v << letter;
         int force = 0;
-        for (const auto& body : test::view_variant(v))
+        for (const auto& body : testing::view_variant(v))
             for (const auto& l : body.loads) {
                 if (l.fx == 0 && l.fy == 0) {
                     char text[64];
