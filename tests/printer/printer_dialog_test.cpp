@@ -14,20 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::area_attr;
+using testing::asks_bodies;
+using testing::asks_printer_on;
+using testing::asks_whether_to_print;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
+using testing::shows;
 using testing::text_at;
 
 constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
 
-bool asks_printer_on(const TextScreen& s) {
-    return s.text_at(23, 10, 31) == "Включите принтер. Если  клавиша";
-}
+const testing::ScreenTest kNotConnected = shows(19, 10, "Принтер не подключен. Подключите принтер.");
+const testing::ScreenTest kNotOnLine = shows(21, 9, "Клавиша \"ON LINE\" на панели принтера");
 
 TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
     ScriptedRun r({"", "7", "y", "", "n"});  // "n" leaves at the body choice
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
-    const TextScreen& q = r.frame(3);
+    ASSERT_TRUE(screens_from(r, asks_whether_to_print, {asks_printer_on, asks_bodies}));
+    const int question = find_frame(r, asks_whether_to_print);
+    const TextScreen& q = r.frame(question);
     EXPECT_TRUE(area_attr(q, 16, 10, 63, 15, 0x3F));
     EXPECT_TRUE(area_attr(q, 1, 1, 80, 9, 0x1E));
     EXPECT_TRUE(area_attr(q, 1, 16, 80, 25, 0x1E));
@@ -37,7 +43,7 @@ TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
     EXPECT_TRUE(text_at(q, 20, 13, "\"y\", затем \"ENTER\". В  противном  случае", 0x3F));
     EXPECT_TRUE(text_at(q, 20, 14, "нажмите \"ENTER\".", 0x3F));
 
-    const TextScreen& on = r.frame(4);
+    const TextScreen& on = r.frame(question + 1);
     EXPECT_TRUE(area_attr(on, 19, 9, 57, 13, 0x3F));
     EXPECT_TRUE(area_attr(on, 19, 15, 57, 15, 0x3F));
     EXPECT_TRUE(text_at(on, 23, 10, "Включите принтер. Если  клавиша", 0x3F));
@@ -58,8 +64,9 @@ TEST(PrinterQuestion, AProtocolKeptInThePageIsAnnouncedInsteadOfAPrinter) {
     } page;
     ScriptedRun r({"", "7", "y", "", "n"}, "/nonexistent/q-4.dat", &page);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
-    const TextScreen& on = r.frame(4);
+    // The announcement stands where the switch-on request would.
+    ASSERT_TRUE(screens_from(r, asks_whether_to_print, {shows(23, 10, "Протокол"), asks_bodies}));
+    const TextScreen& on = r.frame(find_frame(r, asks_whether_to_print) + 1);
     EXPECT_FALSE(asks_printer_on(on));
     EXPECT_TRUE(area_attr(on, 19, 9, 57, 13, 0x3F));
     EXPECT_TRUE(text_at(on, 23, 10, "Протокол будет собираться на этой", 0x3F));
@@ -78,7 +85,8 @@ TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
         ScriptedRun r({"", "7", yes, "", "n"});
         EXPECT_EQ(r.finish(), 0);
         EXPECT_TRUE(r.run.model.PrintResults) << yes;
-        EXPECT_TRUE(asks_printer_on(r.frame(4))) << yes;
+        EXPECT_TRUE(screens_from(r, asks_whether_to_print, {asks_printer_on, asks_bodies}))
+            << yes;
         EXPECT_EQ(r.memory_printer.written, kHeader) << yes;
     }
 }
@@ -88,7 +96,7 @@ TEST(PrinterQuestion, EveryOtherLineMeansNoPrintingAndNothingPrinted) {
         ScriptedRun r({"", "7", no, "n"});
         EXPECT_EQ(r.finish(), 0) << no;
         EXPECT_FALSE(r.run.model.PrintResults);
-        EXPECT_EQ(r.frames(), 4);
+        EXPECT_TRUE(screens_from(r, asks_whether_to_print, {asks_bodies})) << no;
         EXPECT_EQ(r.memory_printer.status_calls, 0);
         EXPECT_EQ(r.memory_printer.written, "");
     }
@@ -98,8 +106,8 @@ TEST(WaitForPrinter, NotConnectedThenReady) {
     ScriptedRun r({"", "7", "y", "", "", "n"});
     r.memory_printer.statuses = {PrinterState::NotConnected};
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 6);
-    const TextScreen& s = r.frame(5);
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotConnected, asks_bodies}));
+    const TextScreen& s = r.frame(find_frame(r, kNotConnected));
     EXPECT_TRUE(area_attr(s, 15, 9, 63, 10, 0x3F));
     EXPECT_TRUE(area_attr(s, 15, 12, 63, 13, 0x3F));
     EXPECT_TRUE(text_at(s, 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
@@ -116,8 +124,8 @@ TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
     // Not "not connected", then "not on line".
     r.memory_printer.statuses = {PrinterState::Ready, PrinterState::NotOnLine};
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 6);
-    const TextScreen& s = r.frame(5);
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotOnLine, asks_bodies}));
+    const TextScreen& s = r.frame(find_frame(r, kNotOnLine));
     EXPECT_TRUE(area_attr(s, 17, 8, 60, 10, 0x3F));
     EXPECT_TRUE(text_at(s, 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
     EXPECT_TRUE(text_at(s, 21, 10, "находится не в  активном  положении.", 0x3F));
@@ -135,7 +143,7 @@ TEST(WaitForPrinter, LeavingWithNPrintsNothing) {
         ScriptedRun r({"", "7", "y", "", leave, "never"});
         r.memory_printer.fallback = PrinterState::NotOnLine;
         EXPECT_EQ(r.finish(), 0);
-        EXPECT_EQ(r.frames(), 5);
+        EXPECT_TRUE(screens_from(r, asks_printer_on, {kNotOnLine})) << leave;
         EXPECT_EQ(r.memory_printer.written, "");
         EXPECT_TRUE(area_attr(r.console.text(), 1, 1, 80, 25, 0x1E));
     }
@@ -146,8 +154,9 @@ TEST(WaitForPrinter, AStatusThatChangesWithinOneRoundIsAPrinterError) {
     r.memory_printer.statuses = {PrinterState::Ready, PrinterState::Ready,
                                  PrinterState::NotOnLine};
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
-    const TextScreen& s = r.frame(5);
+    const testing::ScreenTest printer_error = shows(24, 12, "Ошибка при работе печатающего");
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {printer_error}));
+    const TextScreen& s = r.frame(find_frame(r, printer_error));
     EXPECT_TRUE(area_attr(s, 18, 11, 58, 12, 0x4E));
     EXPECT_TRUE(area_attr(s, 18, 14, 58, 14, 0x4E));
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 10, 0x1E));
@@ -191,8 +200,8 @@ TEST_F(ProtocolFile, AFileInAMissingFolderIsAPrinterNotConnected) {
     FilePrinter printer(file);
     ScriptedRun r({"", "7", "y", "", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 6);
-    for (int n : {5, 6})
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotConnected, kNotConnected}));
+    for (int n = find_frame(r, kNotConnected); n <= r.frames(); ++n)
         EXPECT_TRUE(text_at(r.frame(n), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
@@ -203,8 +212,8 @@ TEST_F(ProtocolFile, AFileThatCannotBeOpenedIsAPrinterNotOnLine) {
     FilePrinter printer(file);
     ScriptedRun r({"", "7", "y", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
-    EXPECT_TRUE(text_at(r.frame(5), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotOnLine}));
+    EXPECT_TRUE(text_at(r.frame(r.frames()), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
 }
 
 }  // namespace

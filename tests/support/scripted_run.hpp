@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "platform/script_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "practice/practice_coach.hpp"
+#include "support/screens.hpp"
 
 namespace q4::testing {
 
@@ -216,12 +218,54 @@ inline ::testing::AssertionResult area_attr(const TextScreen& s, int x1, int y1,
     return ::testing::AssertionSuccess();
 }
 
+// Screens are found by what they show, never by how many came before them: a step's tests
+// then hold whatever the steps before it ask.
+using ScreenTest = std::function<bool(const TextScreen&)>;
+
+// The screen shows the text at (col, row), in whatever attributes.
+inline ScreenTest shows(int col, int row, std::string_view text) {
+    return [col, row, want = std::string(text)](const TextScreen& s) {
+        return stands_at(s, col, row, want);
+    };
+}
+
+// The first frame from `from` on that passes the test; 0 if none.
+inline int find_frame(const ScriptedRun& r, const ScreenTest& test, int from = 1) {
+    for (int n = std::max(from, 1); n <= r.frames(); ++n)
+        if (test(r.frame(n))) return n;
+    return 0;
+}
 // The first frame from `from` on whose screen the text stands at (col, row); 0 if none.
 inline int find_frame(const ScriptedRun& r, int col, int row, std::string_view text,
                       int from = 1) {
-    for (int n = from; n <= r.frames(); ++n)
-        if (r.frame(n).text_at(col, row, static_cast<int>(utf8_length(text))) == text) return n;
-    return 0;
+    return find_frame(r, shows(col, row, text), from);
+}
+
+// How many frames pass the test.
+inline int count_frames(const ScriptedRun& r, const ScreenTest& test) {
+    int n = 0;
+    for (const TextScreen& s : r.frontend.frames) n += test(s);
+    return n;
+}
+
+// The frames from the first that passes `first` on pass, in order, exactly the tests
+// given, and the run read no line on a text screen after them: the dialogue from that
+// screen to the end of the run, whatever was asked before it.
+inline ::testing::AssertionResult screens_from(const ScriptedRun& r, const ScreenTest& first,
+                                               const std::vector<ScreenTest>& then = {}) {
+    const int start = find_frame(r, first);
+    if (start == 0) return ::testing::AssertionFailure() << "no frame shows the first screen";
+    const int want = 1 + static_cast<int>(then.size());
+    if (r.frames() - start + 1 != want)
+        return ::testing::AssertionFailure()
+               << "frame " << start << " shows the first screen, then " << r.frames() - start
+               << " frames follow; wanted " << want - 1;
+    for (std::size_t i = 0; i < then.size(); ++i)
+        if (!then[i](r.frame(start + 1 + static_cast<int>(i))))
+            return ::testing::AssertionFailure()
+                   << "frame " << start + 1 + static_cast<int>(i) << " is not screen "
+                   << i + 2 << " of the dialogue";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace q4::testing
