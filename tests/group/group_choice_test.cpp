@@ -10,6 +10,10 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::asks_bodies;
+using testing::asks_whether_to_print;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
 using testing::TempDir;
 using testing::text_at;
@@ -20,6 +24,10 @@ bool highlighted(const TextScreen& s, int i) {
     const int left = 11 + 10 * ((i - 1) % 6);
     const int row = 8 + 3 * ((i - 1) / 6);
     return area_attr(s, left, row, left + 9, row + 1, 0x4F) == ::testing::AssertionSuccess();
+}
+
+bool asks_group(const TextScreen& s) {
+    return testing::stands_at(s, 16, 3, "Укажите обозначение Вашей  учебной  группы.  Если");
 }
 
 class GroupChoice : public ::testing::Test {
@@ -35,8 +43,8 @@ protected:
 TEST_F(GroupChoice, ScreenAndCells) {
     ScriptedRun r({"", "7", "y", "", "n"}, group_file({"ТМ-11", "ТМ-12", "МТ-21"}));
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
-    const TextScreen& s = r.frame(3);
+    ASSERT_TRUE(screens_from(r, asks_group, {asks_whether_to_print, asks_bodies}));
+    const TextScreen& s = r.frame(find_frame(r, asks_group));
     EXPECT_TRUE(text_at(s, 16, 3, "Укажите обозначение Вашей  учебной  группы.  Если", 0x1E));
     EXPECT_TRUE(text_at(s, 16, 4, "нужная группа выделена красным цветом, то нажмите", 0x1E));
     EXPECT_TRUE(text_at(s, 16, 5, "клавишу \"y\", затем \"ENTER\",  в  противном  случае", 0x1E));
@@ -62,11 +70,14 @@ TEST_F(GroupChoice, ScreenAndCells) {
 TEST_F(GroupChoice, EnterStepsThroughTheGroupsAndWrapsToTheFirst) {
     ScriptedRun r({"", "7", "", "", "", "", "н", "", "n"}, group_file({"A", "B", "C"}));
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 9);
+    ASSERT_TRUE(screens_from(r, asks_group,
+                             {asks_group, asks_group, asks_group, asks_group,
+                              asks_whether_to_print, asks_bodies}));
+    const int first = find_frame(r, asks_group);
     const int marked[] = {1, 2, 3, 1, 2};
     for (int f = 0; f < 5; ++f)
         for (int i = 1; i <= 3; ++i)
-            EXPECT_EQ(highlighted(r.frame(3 + f), i), i == marked[f]) << f << " " << i;
+            EXPECT_EQ(highlighted(r.frame(first + f), i), i == marked[f]) << f << " " << i;
     EXPECT_EQ(r.run.model.GroupIndex, 2);
 }
 
@@ -78,8 +89,8 @@ TEST_F(GroupChoice, AFileWithZeroOr31GroupsAsksNoGroup) {
         write_file(dir_ / "q-4.dat", bytes);
         ScriptedRun r({"", "7", "", "n"}, dir_ / "q-4.dat");
         EXPECT_EQ(r.finish(), 0);
-        EXPECT_EQ(r.frames(), 4) << count;
-        EXPECT_EQ(r.frame(3).text_at(20, 11, 40), "Если во время работы программы Вы будете");
+        EXPECT_TRUE(screens_from(r, testing::asks_variant, {asks_whether_to_print, asks_bodies}))
+            << count;
         EXPECT_FALSE(r.run.model.GroupFileFound);
     }
 }

@@ -8,17 +8,21 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
 
-bool is_prompt(const TextScreen& s) {
-    return s.text_at(25, 6, 23) == "Введите номер варианта:";
-}
+// The dialogue of these tests starts at the prompt, whatever the title asks before it.
+constexpr auto is_prompt = testing::asks_variant;
 bool is_error_dialog(const TextScreen& s) {
     return s.text_at(25, 9, 33) == "Ошибка при вводе номера варианта.";
 }
-bool is_printer_question(const TextScreen& s) {
-    return s.text_at(20, 11, 40) == "Если во время работы программы Вы будете";
+bool is_help(const TextScreen& s) {
+    return testing::stands_at(s, 20, 5, "Помощь при вводе номера варианта.");
+}
+bool is_dialog_help(const TextScreen& s) {
+    return testing::stands_at(s, 11, 5, "Помощь в исправлении ошибки при вводе номера варианта.");
 }
 
 TEST(VariantLoop, LineToVariant) {
@@ -42,9 +46,8 @@ TEST(VariantLoop, ValidLinesGoOnToThePrinterQuestion) {
         ScriptedRun r({"", line, "", "n"});  // "n" leaves at the body choice
         EXPECT_EQ(r.finish(), 0);
         EXPECT_EQ(r.run.model.Variant, c.variant) << line;
-        ASSERT_EQ(r.frames(), 4) << line;
-        EXPECT_TRUE(is_prompt(r.frame(2)));
-        EXPECT_TRUE(is_printer_question(r.frame(3))) << line;
+        EXPECT_TRUE(screens_from(r, is_prompt, {testing::asks_whether_to_print, testing::asks_bodies}))
+            << line;
         EXPECT_EQ(r.beeps(), 0);
     }
 }
@@ -53,8 +56,7 @@ TEST(VariantLoop, WrongLinesOpenTheErrorDialog) {
     for (const char* line : {"0", "00", "31", "99", "", " 7", "7 ", "007", "c", "ab", "т7"}) {
         ScriptedRun r({"", line, "n"});
         EXPECT_EQ(r.finish(), 0) << line;
-        ASSERT_EQ(r.frames(), 3) << line;
-        EXPECT_TRUE(is_error_dialog(r.frame(3))) << '"' << line << '"';
+        EXPECT_TRUE(screens_from(r, is_prompt, {is_error_dialog})) << '"' << line << '"';
         EXPECT_EQ(r.beeps(), 1);
         EXPECT_EQ(r.run.model.DialogCode, 100);
     }
@@ -64,14 +66,14 @@ TEST(VariantLoop, HelpAndLeavingOnThePrompt) {
     for (const char* help : {"s", "S", "ы", "Ы"}) {
         ScriptedRun r({"", help, "", "n"});
         EXPECT_EQ(r.finish(), 0);
-        ASSERT_EQ(r.frames(), 4) << help;
-        EXPECT_TRUE(text_at(r.frame(3), 20, 5, "Помощь при вводе номера варианта.", 0x74));
-        EXPECT_TRUE(is_prompt(r.frame(4))) << help;
+        ASSERT_TRUE(screens_from(r, is_prompt, {is_help, is_prompt})) << help;
+        EXPECT_TRUE(text_at(r.frame(find_frame(r, is_help)), 20, 5,
+                            "Помощь при вводе номера варианта.", 0x74));
     }
     for (const char* leave : {"n", "N", "т", "Т"}) {
         ScriptedRun r({"", leave, "never read"});
         EXPECT_EQ(r.finish(), 0);
-        EXPECT_EQ(r.frames(), 2) << leave;
+        EXPECT_TRUE(screens_from(r, is_prompt)) << leave;
         EXPECT_EQ(r.beeps(), 0);
         EXPECT_TRUE(area_attr(r.console.text(), 1, 1, 80, 25, 0x1E));
         EXPECT_EQ(r.console.text().row_text(24), std::string(80, ' '));
@@ -81,7 +83,8 @@ TEST(VariantLoop, HelpAndLeavingOnThePrompt) {
 TEST(VariantLoop, PromptScreenLayout) {
     ScriptedRun r({"", "n"});
     r.finish();
-    const TextScreen& s = r.frame(2);
+    ASSERT_TRUE(screens_from(r, is_prompt));
+    const TextScreen& s = r.frame(find_frame(r, is_prompt));
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 4, 0x1E));
     EXPECT_TRUE(area_attr(s, 21, 5, 57, 7, 0x3F));
     EXPECT_TRUE(area_attr(s, 58, 5, 80, 7, 0x1E));
@@ -106,7 +109,8 @@ TEST(VariantLoop, PromptScreenLayout) {
 TEST(VariantLoop, HelpScreenLayout) {
     ScriptedRun r({"", "s", "", "n"});
     r.finish();
-    const TextScreen& s = r.frame(3);
+    ASSERT_TRUE(screens_from(r, is_prompt, {is_help, is_prompt}));
+    const TextScreen& s = r.frame(find_frame(r, is_help));
     EXPECT_TRUE(area_attr(s, 15, 3, 19, 20, 0x74));
     EXPECT_TRUE(area_attr(s, 68, 3, 80, 20, 0x1E));
     EXPECT_TRUE(area_attr(s, 1, 23, 80, 25, 0x5F));
@@ -128,8 +132,8 @@ TEST(VariantLoop, HelpScreenLayout) {
 TEST(VariantErrorDialog, LayoutAndAnswers) {
     ScriptedRun r({"", "0", "С", "31", "т"});
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 5);
-    const TextScreen& s = r.frame(3);
+    ASSERT_TRUE(screens_from(r, is_prompt, {is_error_dialog, is_prompt, is_error_dialog}));
+    const TextScreen& s = r.frame(find_frame(r, is_error_dialog));
     EXPECT_TRUE(area_attr(s, 19, 8, 63, 13, 0x4E));
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 7, 0x1E));
     EXPECT_TRUE(text_at(s, 25, 9, "Ошибка при вводе номера варианта.", 0x4E));
@@ -143,9 +147,7 @@ TEST(VariantErrorDialog, LayoutAndAnswers) {
     EXPECT_EQ(s.cursor_row(), 13);
     EXPECT_EQ(s.cursor_col(), 25);
     EXPECT_EQ(s.attr(), 0x4E);
-    // The Cyrillic "С" tries again: the prompt; "т" leaves.
-    EXPECT_TRUE(is_prompt(r.frame(4)));
-    EXPECT_TRUE(is_error_dialog(r.frame(5)));
+    // The Cyrillic "С" tries again: the prompt (above); "т" leaves.
     EXPECT_EQ(r.beeps(), 2);
     EXPECT_EQ(r.events().back(), "input т");
 }
@@ -153,9 +155,9 @@ TEST(VariantErrorDialog, LayoutAndAnswers) {
 TEST(VariantErrorDialog, EveryOtherLineRedrawsItWithANewBeep) {
     ScriptedRun r({"", "0", "cc", "", "x", "n "," c", "c", "n"});
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 9);
-    for (int n = 3; n <= 8; ++n) EXPECT_TRUE(is_error_dialog(r.frame(n))) << n;
-    EXPECT_TRUE(is_prompt(r.frame(9)));
+    EXPECT_TRUE(screens_from(r, is_prompt,
+                             {is_error_dialog, is_error_dialog, is_error_dialog, is_error_dialog,
+                              is_error_dialog, is_error_dialog, is_prompt}));
     EXPECT_EQ(r.beeps(), 6);
     // Each frame of the dialog comes right after its beep.
     const auto& ev = r.events();
@@ -168,8 +170,9 @@ TEST(VariantErrorDialog, EveryOtherLineRedrawsItWithANewBeep) {
 TEST(VariantErrorDialog, HelpLeadsBackToTheDialogNotThePrompt) {
     ScriptedRun r({"", "0", "ы", "", "c", "n"});
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 6);
-    const TextScreen& help = r.frame(4);
+    ASSERT_TRUE(
+        screens_from(r, is_prompt, {is_error_dialog, is_dialog_help, is_error_dialog, is_prompt}));
+    const TextScreen& help = r.frame(find_frame(r, is_dialog_help));
     EXPECT_TRUE(area_attr(help, 6, 3, 10, 20, 0x74));
     EXPECT_TRUE(area_attr(help, 1, 23, 80, 25, 0x5F));
     EXPECT_TRUE(text_at(help, 11, 5, "Помощь в исправлении ошибки при вводе номера варианта.", 0x74));
@@ -179,8 +182,6 @@ TEST(VariantErrorDialog, HelpLeadsBackToTheDialogNotThePrompt) {
     EXPECT_TRUE(text_at(help, 11, 14, "После выхода из окна помощи Вы  должны  выполнить  одно  из", 0x71));
     EXPECT_TRUE(text_at(help, 11, 18, "клавишу \"n\", затем \"ENTER\" (выход из программы).", 0x71));
     EXPECT_TRUE(text_at(help, 11, 20, "Для выхода из окна помощи нажмите \"ENTER\".", 0x71));
-    EXPECT_TRUE(is_error_dialog(r.frame(5)));
-    EXPECT_TRUE(is_prompt(r.frame(6)));
     EXPECT_EQ(r.beeps(), 2);
 }
 

@@ -174,8 +174,10 @@ TEST_F(DyingCommand, ACommandThatDiesOnABlockIsAFaultAndTheNextRunPrintsItWhole)
     // The last "n" leaves at the body choice.
     testing::ScriptedRun r({"", "7", "y", "", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 6);
-    EXPECT_TRUE(testing::text_at(r.frame(5), 21, 9, "команда печати прекратила работу.", 0x3F));
+    const testing::ScreenTest fault = testing::shows(21, 9, "команда печати прекратила работу.");
+    ASSERT_TRUE(testing::screens_from(r, testing::asks_printer_on, {fault, testing::asks_bodies}));
+    EXPECT_TRUE(testing::text_at(r.frame(testing::find_frame(r, fault)), 21, 9,
+                                 "команда печати прекратила работу.", 0x3F));
     EXPECT_EQ(printer.finish(), "");
     EXPECT_EQ(out(), kHeader);
 }

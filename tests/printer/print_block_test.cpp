@@ -25,6 +25,10 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::asks_bodies;
+using testing::asks_printer_on;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
 
@@ -83,8 +87,8 @@ TEST(PrinterFault, ThePanelGivesTheReasonAndReadyWritesTheBlockAgainWhole) {
     file.failures = 1;
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);  // n: bodies
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 6);
-    const TextScreen& s = r.frame(5);
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {is_fault_panel, asks_bodies}));
+    const TextScreen& s = r.frame(find_frame(r, is_fault_panel));
     EXPECT_TRUE(area_attr(s, 17, 7, 62, 11, 0x3F));
     EXPECT_TRUE(area_attr(s, 17, 13, 62, 13, 0x3F));
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 6, 0x1E));
@@ -109,8 +113,10 @@ TEST(PrinterFault, AFaultThatLastsIsShownUntilItIsGone) {
     file.error = EIO;
     ScriptedRun r(then(kPrintingOn, {"", "", "Y", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 0);
-    ASSERT_EQ(r.frames(), 8);
-    for (int n : {5, 6, 7}) {
+    ASSERT_TRUE(screens_from(r, asks_printer_on,
+                             {is_fault_panel, is_fault_panel, is_fault_panel, asks_bodies}));
+    const int first = find_frame(r, is_fault_panel);
+    for (int n : {first, first + 1, first + 2}) {
         EXPECT_TRUE(is_fault_panel(r.frame(n))) << n;
         EXPECT_TRUE(text_at(r.frame(n), 21, 9, "ошибка ввода-вывода.", 0x3F)) << n;
     }
@@ -125,7 +131,7 @@ TEST(PrinterFault, LeavingEndsTheRunWithTheMissingBlockNamed) {
         file.failures = 9;
         ScriptedRun r(then(kPrintingOn, {"", leave, "never"}), "/nonexistent/q-4.dat", &file);
         EXPECT_EQ(r.finish(), 74) << leave;
-        EXPECT_EQ(r.frames(), 6);
+        EXPECT_TRUE(screens_from(r, asks_printer_on, {is_fault_panel, is_fault_panel})) << leave;
         EXPECT_EQ(r.message,
                   "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
         EXPECT_EQ(file.content, "earlier run\n");  // no half block
@@ -140,8 +146,8 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     file.status_after_fault = PrinterState::NotConnected;  // the file's folder has gone since
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 74);
-    ASSERT_EQ(r.frames(), 6);
-    EXPECT_TRUE(text_at(r.frame(6), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {is_fault_panel, testing::any_screen}));
+    EXPECT_TRUE(text_at(r.frame(r.frames()), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
     EXPECT_EQ(r.message,
               "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
     EXPECT_EQ(file.content, "");
@@ -236,8 +242,9 @@ TEST(PrinterFault, DevFullIsAFullDisk) {
     FilePrinter printer("/dev/full");
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 74);
-    ASSERT_EQ(r.frames(), 6);
-    for (int n : {5, 6}) EXPECT_TRUE(text_at(r.frame(n), 21, 9, "нет места на диске.", 0x3F)) << n;
+    ASSERT_TRUE(screens_from(r, asks_printer_on, {is_fault_panel, is_fault_panel}));
+    for (int n = find_frame(r, is_fault_panel); n <= r.frames(); ++n)
+        EXPECT_TRUE(text_at(r.frame(n), 21, 9, "нет места на диске.", 0x3F)) << n;
     EXPECT_EQ(r.message,
               "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
     EXPECT_EQ(printer.finish(), "");

@@ -229,6 +229,9 @@ inline ScreenTest shows(int col, int row, std::string_view text) {
     };
 }
 
+// Any screen: a place in a dialogue whose screen another assertion looks at.
+inline bool any_screen(const TextScreen&) { return true; }
+
 // The first frame from `from` on that passes the test; 0 if none.
 inline int find_frame(const ScriptedRun& r, const ScreenTest& test, int from = 1) {
     for (int n = std::max(from, 1); n <= r.frames(); ++n)
