@@ -15,6 +15,8 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
 using Lines = std::vector<std::string>;
@@ -67,6 +69,8 @@ struct Results {
     ScriptedRun r;
 };
 
+// The step's first screen: the data as entered.
+bool is_data_screen(const TextScreen& s) { return s.text_at(5, 3, 16) == "Вводимые данные:"; }
 bool is_equations_screen(const TextScreen& s) {
     return s.text_at(9, 2, 21) == "Уравнения равновесия:";
 }
@@ -85,9 +89,7 @@ TEST(Results, AcceptedSystemIsSolvedShownAndPrinted) {
     EXPECT_EQ(res.run(), -1);
     const WorkingModel& m = res.r.run.model;
     for (int u = 1; u <= 9; ++u) EXPECT_DOUBLE_EQ(m.Solution.at(u), kSolution[u - 1]) << u;
-    ASSERT_EQ(res.r.frames(), 3);
-    EXPECT_TRUE(is_equations_screen(res.r.frame(2)));
-    EXPECT_TRUE(is_values_screen(res.r.frame(3)));
+    EXPECT_TRUE(screens_from(res.r, is_data_screen, {is_equations_screen, is_values_screen}));
     EXPECT_EQ(res.r.beeps(), 0);
 
     const std::string names = "      XA      YA      XC      YC      XD      YD      XB      YB      RE";
@@ -135,8 +137,8 @@ TEST(Results, EnteredDataScreen) {
     res.r.run.model.CoefficientOk.at(2, 3) = false;
     res.r.run.model.CoefficientOk.at(9, 10) = false;
     EXPECT_EQ(res.run(), 0);
-    ASSERT_EQ(res.r.frames(), 2);
-    const TextScreen& s = res.r.frame(1);
+    ASSERT_TRUE(screens_from(res.r, is_data_screen, {is_correction}));
+    const TextScreen& s = res.r.frame(find_frame(res.r, is_data_screen));
     const std::string heading = "Случай возникновения реакции в односторонней связи  ";
     EXPECT_TRUE(text_at(s, 5, 2, heading, 0x1E));
     EXPECT_TRUE(text_at(s, 5 + static_cast<int>(utf8_length(heading)), 2, "E.", 0x1F));
@@ -234,16 +236,14 @@ TEST(Results, DependentSystemShowsItsPanelAndPrintsItsLines) {
         Matrix& a = res.r.run.model.StudentMatrix;
         for (int c = 1; c <= 10; ++c) a.at(9, c) = a.at(8, c);  // two equal equations
         EXPECT_EQ(res.run(), 0);
-        ASSERT_EQ(res.r.frames(), 3);
-        const TextScreen& s = res.r.frame(2);
-        EXPECT_TRUE(is_dependency_error(s));
+        ASSERT_TRUE(screens_from(res.r, is_data_screen, {is_dependency_error, is_correction}));
+        const TextScreen& s = res.r.frame(find_frame(res.r, is_dependency_error));
         EXPECT_TRUE(area_attr(s, 14, 8, 64, 12, 0x4E));
         EXPECT_TRUE(area_attr(s, 1, 1, 80, 7, 0x1E));
         EXPECT_TRUE(text_at(s, 18, 9, "Ошибка:", 0x4E));
         EXPECT_TRUE(text_at(s, 18, 11, "сия являются зависимыми. Одно из этих урав-", 0x4E));
         EXPECT_TRUE(text_at(s, 18, 12, "нений можно получить из других восьми.", 0x4E));
         EXPECT_TRUE(text_at(s, 18, 14, "Нажмите ", 0x4E));
-        EXPECT_TRUE(is_correction(res.r.frame(3)));
         EXPECT_EQ(res.r.beeps(), 2);
         EXPECT_EQ(res.r.run.model.Solution.at(1), 99);
         EXPECT_EQ(res.r.memory_printer.written,
@@ -269,7 +269,9 @@ TEST(Results, DependencyThresholdOnTheDeterminant) {
         a.at(9, 9) = c.last_pivot;
         a.at(9, 10) = c.last_pivot * 4;
         const int status = res.run();
-        EXPECT_EQ(is_dependency_error(res.r.frame(2)), c.dependent) << c.last_pivot;
+        const int data = find_frame(res.r, is_data_screen);
+        ASSERT_NE(data, 0);
+        EXPECT_EQ(is_dependency_error(res.r.frame(data + 1)), c.dependent) << c.last_pivot;
         EXPECT_EQ(status, c.dependent ? 0 : -1) << c.last_pivot;
         if (!c.dependent) {
             EXPECT_NEAR(res.r.run.model.Solution.at(9), 4, 1e-9);
@@ -285,12 +287,14 @@ TEST(Results, DependencyPanelIsShownAgainAfterThePrinterMessage) {
     Matrix& a = res.r.run.model.StudentMatrix;
     for (int c = 1; c <= 10; ++c) a.at(9, c) = 0;
     EXPECT_EQ(res.run(), 0);
-    ASSERT_EQ(res.r.frames(), 4);
-    EXPECT_TRUE(text_at(res.r.frame(2), 19, 10, "Принтер не подключен. Подключите принтер.",
+    const testing::ScreenTest not_connected =
+        testing::shows(19, 10, "Принтер не подключен. Подключите принтер.");
+    ASSERT_TRUE(screens_from(res.r, is_data_screen,
+                             {not_connected, is_dependency_error, is_correction}));
+    const int printer = find_frame(res.r, not_connected);
+    EXPECT_TRUE(text_at(res.r.frame(printer), 19, 10, "Принтер не подключен. Подключите принтер.",
                         0x3F));
-    EXPECT_TRUE(is_dependency_error(res.r.frame(3)));
-    EXPECT_TRUE(text_at(res.r.frame(3), 18, 14, "Нажмите ", 0x4E));
-    EXPECT_TRUE(is_correction(res.r.frame(4)));
+    EXPECT_TRUE(text_at(res.r.frame(printer + 1), 18, 14, "Нажмите ", 0x4E));
 }
 
 }  // namespace

@@ -251,6 +251,17 @@ inline int count_frames(const ScriptedRun& r, const ScreenTest& test) {
     return n;
 }
 
+// The rows of the screen that hold more than blanks, for a failure's message.
+inline std::string shown_rows(const TextScreen& s) {
+    std::string rows;
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+        const std::string text = s.row_text(row);
+        if (text.find_first_not_of(' ') != std::string::npos)
+            rows += std::to_string(row) + ": " + text + "\n";
+    }
+    return rows;
+}
+
 // The frames from the first that passes `first` on pass, in order, exactly the tests
 // given, and the run read no line on a text screen after them: the dialogue from that
 // screen to the end of the run, whatever was asked before it.
@@ -267,7 +278,8 @@ inline ::testing::AssertionResult screens_from(const ScriptedRun& r, const Scree
         if (!then[i](r.frame(start + 1 + static_cast<int>(i))))
             return ::testing::AssertionFailure()
                    << "frame " << start + 1 + static_cast<int>(i) << " is not screen "
-                   << i + 2 << " of the dialogue";
+                   << i + 2 << " of the dialogue; it shows:\n"
+                   << shown_rows(r.frame(start + 1 + static_cast<int>(i)));
     return ::testing::AssertionSuccess();
 }
 
