@@ -9,6 +9,8 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
 
@@ -16,13 +18,21 @@ bool asks_count(const TextScreen& s) { return s.text_at(18, 10, 24) == "Числ
 bool asks_confirmation(const TextScreen& s) {
     return s.text_at(18, 17, 42) == "Подтвердите правильность указанного  числа";
 }
+// The question with no confirmation under it.
+bool asks_count_alone(const TextScreen& s) { return asks_count(s) && !asks_confirmation(s); }
+bool is_count_error(const TextScreen& s) {
+    return testing::stands_at(s, 23, 9, "Ошибка при составлении уравнений");
+}
+bool asks_body(const TextScreen& s) {
+    return testing::stands_at(s, 5, 3, "Укажите тело, равновесие  которого  вы  рассматриваете");
+}
 
 TEST(EquationCount, QuestionLayoutAndNineAtOnce) {
     ScriptedRun r({"9"});
     r.run.model.CaseLetter = OneSidedCase::F;
     EXPECT_FALSE(testing::ended(r, equation_count_dialog));
-    ASSERT_EQ(r.frames(), 1);
-    const TextScreen& q = r.frame(1);
+    ASSERT_TRUE(screens_from(r, asks_count_alone));
+    const TextScreen& q = r.frame(find_frame(r, asks_count_alone));
     EXPECT_TRUE(area_attr(q, 14, 5, 64, 11, 0x3F));
     EXPECT_TRUE(area_attr(q, 1, 1, 80, 4, 0x1E));
     EXPECT_TRUE(text_at(q, 18, 6, "Введите общее число  уравнений  равновесия", 0x3F));
@@ -46,16 +56,16 @@ TEST(EquationCount, AnyOtherLineIsAnotherNumberThatNoTakesBack) {
                          Case{"", "n"}}) {
         ScriptedRun r({c.count, c.no, "9"});
         EXPECT_FALSE(testing::ended(r, equation_count_dialog)) << c.count;
-        ASSERT_EQ(r.frames(), 3) << c.count;
-        const TextScreen& confirm = r.frame(2);
+        // The question, its confirmation, and the question again.
+        ASSERT_TRUE(screens_from(r, asks_count_alone, {asks_confirmation, asks_count_alone}))
+            << c.count;
+        const int question = find_frame(r, asks_count_alone);
+        const TextScreen& confirm = r.frame(question + 1);
         EXPECT_TRUE(asks_count(confirm));
-        EXPECT_TRUE(asks_confirmation(confirm)) << c.count;
         EXPECT_TRUE(area_attr(confirm, 14, 16, 64, 21, 0x3F));
         EXPECT_TRUE(text_at(confirm, 18, 20, "ном случае нажмите \"n\", затем \"ENTER\".", 0x3F));
         // The question again, with an empty answer field.
-        EXPECT_TRUE(asks_count(r.frame(3)));
-        EXPECT_FALSE(asks_confirmation(r.frame(3)));
-        EXPECT_EQ(r.frame(3).text_at(42, 10, 5), "     ") << c.count;
+        EXPECT_EQ(r.frame(question + 2).text_at(42, 10, 5), "     ") << c.count;
     }
 }
 
@@ -63,10 +73,10 @@ TEST(EquationCount, ConfirmedOtherNumberEndsWithTheErrorAndItsLines) {
     ScriptedRun r({"8", "yes", "", "Y", ""});
     r.run.model.PrintResults = true;
     EXPECT_EQ(testing::ended(r, equation_count_dialog), 0);
-    ASSERT_EQ(r.frames(), 5);
-    EXPECT_TRUE(asks_confirmation(r.frame(3)));
-    EXPECT_TRUE(asks_confirmation(r.frame(4)));
-    const TextScreen& err = r.frame(5);
+    ASSERT_TRUE(screens_from(r, asks_count_alone,
+                             {asks_confirmation, asks_confirmation, asks_confirmation,
+                              is_count_error}));
+    const TextScreen& err = r.frame(find_frame(r, is_count_error));
     EXPECT_TRUE(area_attr(err, 19, 8, 61, 14, 0x4E));
     EXPECT_TRUE(area_attr(err, 19, 16, 61, 16, 0x4E));
     EXPECT_TRUE(area_attr(err, 1, 23, 80, 25, 0x5F));
@@ -84,7 +94,7 @@ TEST(EquationCount, AWrongCountEndsTheStepAtOnce) {
     ScriptedRun r({"7", "y", ""});
     r.run.model = testing::variant1_for_equations();
     EXPECT_EQ(testing::ended(r, equation_step), 0);
-    EXPECT_EQ(r.frames(), 3);
+    EXPECT_TRUE(screens_from(r, asks_count_alone, {asks_confirmation, is_count_error}));
     EXPECT_EQ(r.memory_printer.written, "");
 }
 
@@ -179,7 +189,7 @@ TEST(SystemChoice, NLeavesTheStepAtOnce) {
     ScriptedRun r({"9", "", "т"});
     r.run.model = testing::variant1_for_equations();
     EXPECT_EQ(testing::ended(r, equation_step), 0);
-    EXPECT_EQ(r.frames(), 3);
+    EXPECT_TRUE(screens_from(r, asks_count_alone, {asks_body, asks_body}));
     EXPECT_EQ(r.beeps(), 0);
 }
 
