@@ -9,8 +9,14 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::find_frame;
+using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
+
+const testing::ScreenTest kIntroduction = testing::shows(20, 10, "Укажите направление осей координат, при-");
+const testing::ScreenTest kAngles = testing::shows(27, 12, "Введите углы А и В (град.)");
+const testing::ScreenTest kForOtherEquations = testing::shows(20, 11, "Если при  составлении  других  уравнений");
 
 constexpr int kAFC = 1;  // XA, YA at A, XC, YC at C; a load of 9 along x
 
@@ -53,8 +59,9 @@ TEST(AxisDialog, InclinedAxesWithAnOyEquationUseAngleB) {
     EXPECT_NEAR(m.ExpectedE.at(2, 1), -0.5, 1e-12);
 
     // Text frames: the introduction, A, B, the last question (the pictures are graphics).
-    ASSERT_EQ(a.r.frames(), 4);
-    const TextScreen& intro = a.r.frame(1);
+    ASSERT_TRUE(screens_from(a.r, kIntroduction, {kAngles, kAngles, kForOtherEquations}));
+    const int first = find_frame(a.r, kIntroduction);
+    const TextScreen& intro = a.r.frame(first);
     EXPECT_TRUE(area_attr(intro, 16, 9, 63, 15, 0x3F));
     EXPECT_TRUE(area_attr(intro, 16, 17, 63, 17, 0x3F));
     EXPECT_TRUE(text_at(intro, 20, 10, "Укажите направление осей координат, при-", 0x3F));
@@ -63,12 +70,12 @@ TEST(AxisDialog, InclinedAxesWithAnOyEquationUseAngleB) {
     EXPECT_TRUE(text_at(intro, 20, 16, "Нажмите ", 0x3F));
     EXPECT_TRUE(text_at(intro, 28, 16, "Enter", 0xBF));
     EXPECT_TRUE(text_at(intro, 33, 16, ".", 0x3F));
-    const TextScreen& b = a.r.frame(3);
+    const TextScreen& b = a.r.frame(first + 2);
     EXPECT_TRUE(area_attr(b, 23, 12, 56, 12, 0x3F));
     EXPECT_TRUE(text_at(b, 27, 12, "Введите углы А и В (град.)", 0x3F));
     EXPECT_TRUE(text_at(b, 27, 13, "А = 30", 0x3F));
     EXPECT_TRUE(text_at(b, 27, 14, "B = ", 0x3F));
-    const TextScreen& q = a.r.frame(4);
+    const TextScreen& q = a.r.frame(first + 3);
     EXPECT_TRUE(area_attr(q, 16, 10, 63, 16, 0x3F));
     EXPECT_TRUE(text_at(q, 20, 11, "Если при  составлении  других  уравнений", 0x3F));
     EXPECT_TRUE(text_at(q, 20, 14, "\"y\", затем \"ENTER\". В  противном  случае", 0x3F));
@@ -93,7 +100,7 @@ TEST(AxisDialog, PicturesOfTheTopRow) {
         AxisRun a(axes(c.picture, {""}), 1, kAFC, c.axis);
         SCOPED_TRACE("picture " + std::to_string(c.picture));
         a.expect_row(1, testing::projection_row(a.r.run.model, kAFC, c.degrees));
-        EXPECT_EQ(a.r.frames(), 2);  // no angles
+        EXPECT_TRUE(screens_from(a.r, kIntroduction, {kForOtherEquations}));  // no angles
     }
 }
 

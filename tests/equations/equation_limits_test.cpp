@@ -59,12 +59,15 @@ TEST(EquationLimits, APrinterNotReadyComesBeforeThePanelSoTheErrorStaysInSight) 
         system_count_check(run, counts({{1, 3}, {2, 3}, {5, 1}}), 1, 2, 5);
     });
     EXPECT_EQ(status, 0);
-    ASSERT_EQ(r.frames(), 3);
-    EXPECT_EQ(r.frame(1).text_at(19, 10, 21), "Принтер не подключен.");
-    EXPECT_TRUE(text_at(r.frame(2), 18, 9, "Ошибка:", 0x4E));
-    EXPECT_TRUE(text_at(r.frame(2), 18, 12, "составлено более шести уравнений равновесия.", 0x4E));
-    EXPECT_TRUE(text_at(r.frame(2), 18, 14, "Нажмите ", 0x4E));
-    EXPECT_TRUE(text_at(r.frame(3), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
+    const testing::ScreenTest not_connected = testing::shows(19, 10, "Принтер не подключен.");
+    const testing::ScreenTest error = testing::shows(18, 9, "Ошибка:");
+    const testing::ScreenTest correction = testing::shows(25, 9, "Исправьте ошибки в решении задачи,");
+    ASSERT_TRUE(testing::screens_from(r, not_connected, {error, correction}));
+    const TextScreen& panel = r.frame(testing::find_frame(r, error));
+    EXPECT_TRUE(text_at(panel, 18, 9, "Ошибка:", 0x4E));
+    EXPECT_TRUE(text_at(panel, 18, 12, "составлено более шести уравнений равновесия.", 0x4E));
+    EXPECT_TRUE(text_at(panel, 18, 14, "Нажмите ", 0x4E));
+    EXPECT_TRUE(text_at(r.frame(r.frames()), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
     EXPECT_NE(r.memory_printer.written.find("AFC + CED\n"), std::string::npos);
 }
 

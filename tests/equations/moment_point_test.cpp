@@ -101,7 +101,13 @@ TEST(MomentPoint, AnInvalidCoordinateAsksForXAgain) {
         EXPECT_EQ(s.text_at(20, 15, 4), "    ");
     }
     for (int n : {6, 8, 11}) EXPECT_TRUE(text_at(m.r.frame(n), 20, 15, "y = ", 0x3F)) << n;
-    EXPECT_EQ(m.r.frames(), 11);
+    // Four times the choice of the point, then x and y with x asked again twice.
+    const testing::ScreenTest point = testing::shows(38, 9, "Другая точка");
+    const testing::ScreenTest x = [](const TextScreen& s) {
+        return testing::stands_at(s, 20, 14, "x =") && s.text_at(20, 15, 4) == "    ";
+    };
+    const testing::ScreenTest y = testing::shows(20, 15, "y = ");
+    EXPECT_TRUE(testing::screens_from(m.r, point, {point, point, point, x, y, x, y, x, x, y}));
     EXPECT_EQ(m.r.beeps(), 0);
 }
 
