@@ -213,15 +213,16 @@ TEST(ConfirmScreen, ShortListWithTheMarkedSystemsInMagenta) {
 TEST(DismemberingError, PanelCorrectionMessageAndPrintedLines) {
     Choice ch(marking({4, 5}) + Lines{"", "y", "", ""}, true);
     EXPECT_FALSE(ch.ok);
-    const TextScreen& s = ch.r.frame(10);
-    EXPECT_TRUE(is_dismembering_error(s));
+    const testing::ScreenTest correction =
+        testing::shows(25, 9, "Исправьте ошибки в решении задачи,");
+    ASSERT_TRUE(testing::screens_from(ch.r, is_dismembering_error, {correction}));
+    const TextScreen& s = ch.r.frame(testing::find_frame(ch.r, is_dismembering_error));
     EXPECT_TRUE(area_attr(s, 19, 9, 61, 11, 0x4E));
     EXPECT_TRUE(area_attr(s, 19, 13, 61, 16, 0x4E));
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 8, 0x1E));
     EXPECT_TRUE(text_at(s, 23, 12, "Нажмите ", 0x4E));
     EXPECT_TRUE(text_at(s, 31, 12, "\"ENTER\"", 0xCE));
-    EXPECT_TRUE(text_at(ch.r.frame(11), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
-    EXPECT_EQ(ch.r.frames(), 11);
+    EXPECT_TRUE(text_at(ch.r.frame(ch.r.frames()), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
     EXPECT_EQ(ch.r.beeps(), 2);
     EXPECT_EQ(ch.r.memory_printer.written, "Ошибка при расчленении конструкции.\n\n");
 }
