@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "group/completion_code.hpp"
 #include "group/group_file.hpp"
+#include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace q4 {
@@ -14,21 +14,13 @@ namespace {
 
 using testing::TempDir;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = testing::TeacherRun;
 
 Result groupfile(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = groupfile_command(args, out, err);
-    return {status, out.str(), err.str()};
+    return testing::run_command(groupfile_command, args);
 }
-
 Result codes(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = codes_command(args, out, err);
-    return {status, out.str(), err.str()};
+    return testing::run_command(codes_command, args);
 }
 
 TEST(TeacherGroupFile, MakesAFileTheProgramReads) {

@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "support/run_binary.hpp"
+#include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
 #include "teacher/answers.hpp"
 
 namespace q4 {
 namespace {
 
-using testing::run_shell;
+using testing::run_teacher_binary;
 
 class TeacherOutput : public ::testing::Test {
 protected:
     testing::TempDir dir_;
-    const std::string teacher_ = Q4_TEACHER_BINARY;
 };
 
 TEST_F(TeacherOutput, AnOutputThatCannotBeWrittenIsAFailure) {
@@ -27,19 +26,19 @@ TEST_F(TeacherOutput, AnOutputThatCannotBeWrittenIsAFailure) {
           Case{" answers >&-", "q4-teacher: write error: Bad file descriptor\n"},
           // Written in pieces while the table is made: the reason is gone by the end.
           Case{" variants --json > /dev/full", "q4-teacher: write error"}}) {
-        const auto r = run_shell(teacher_ + c.command, dir_.path());
+        const auto r = run_teacher_binary(c.command, dir_.path());
         EXPECT_EQ(r.status, 1) << c.command;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.command << ": " << r.err;
     }
 }
 
 TEST_F(TeacherOutput, AnOutputThatGetsThroughIsAsBefore) {
-    const auto r = run_shell(teacher_ + " answers --variant 7 > out.txt", dir_.path());
+    const auto r = run_teacher_binary(" answers --variant 7 > out.txt", dir_.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(testing::read_file(dir_ / "out.txt"), answers_table(7));
     // A usage error keeps its own status.
-    EXPECT_EQ(run_shell(teacher_ + " answers --variant 0 > /dev/full", dir_.path()).status, 2);
+    EXPECT_EQ(run_teacher_binary(" answers --variant 0 > /dev/full", dir_.path()).status, 2);
 }
 
 }  // namespace
