@@ -174,7 +174,7 @@ TEST(EnterReactions, LeavingSkipsTheChecksAndShowsNoMessage) {
 
     EXPECT_EQ(r.frontend.keys_left(), 0u);
     EXPECT_FALSE(entered.ReactionsOk);
-    EXPECT_EQ(r.frontend.beeps, 0);
+    EXPECT_EQ(r.beeps(), 0);
     EXPECT_FALSE(r.console.graphics_active());
     EXPECT_EQ(m.PointPicture.at(1, 1), 31);
     EXPECT_DOUBLE_EQ(m.PointAngleA.at(1, 1), 10);
@@ -265,7 +265,7 @@ TEST(EnterReactions, CorrectAnswersInBothCasesPassTheChecks) {
         EXPECT_EQ(r.frontend.keys_left(), 0u);
         EXPECT_TRUE(entered.ReactionsOk);
         EXPECT_TRUE(entered.StepOk);
-        EXPECT_EQ(r.frontend.beeps, 0);
+        EXPECT_EQ(r.beeps(), 0);
         for (int q = 1; q <= m.ChosenCount; ++q) {
             const int s = m.ChosenSystem.at(q);
             for (int p = 1; p <= m.PointCount.at(s); ++p) {
@@ -381,7 +381,7 @@ TEST(EnterReactions, WrongAnswerIsReportedByTheChecksAfterTheLastPoint) {
     EXPECT_EQ(asked_points(r), "AFC");
     EXPECT_TRUE(entered.ReactionsOk);
     EXPECT_FALSE(entered.StepOk);
-    EXPECT_EQ(r.frontend.beeps, 1);
+    EXPECT_EQ(r.beeps(), 1);
     const int error_line = r.lines_read() - 1;
     ASSERT_FALSE(r.screen(error_line).raster);
     EXPECT_TRUE(testing::text_at(r.screen(error_line).text, 24, 10,

@@ -55,6 +55,9 @@ class RecordingFrontend : public Frontend {
 public:
     explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {}
 
+    // Called when a line is about to be read, with the text screen and the raster last
+    // shown (null before the first) and whether the graphics screen is the one in view.
+    std::function<void(const TextScreen*, const Raster*, bool graphics)> on_line_start;
     // Called with the raster last shown when a line is about to be read.
     std::function<void(const Raster&)> on_line;
     // Called with the raster last shown when a delay starts, and the clock at that moment.
@@ -65,6 +68,7 @@ public:
 
     void show_text(const TextScreen& screen, bool input_cursor) override {
         graphics_shown_ = false;
+        text_ = &screen;
         if (input_cursor && frame_due_) {
             frames.push_back(screen);
             events.push_back("frame " + std::to_string(frames.size()));
@@ -82,6 +86,7 @@ public:
             events.push_back("graphics page " + std::to_string(shown_page_));
             frame_due_ = false;
         }
+        if (line_start_ && on_line_start) on_line_start(text_, raster_, graphics_shown_);
         if (line_start_ && on_line && raster_) on_line(*raster_);
         const Key k = script_.read_key();
         if (k.kind == Key::Kind::Enter) {
@@ -131,6 +136,7 @@ private:
     bool line_start_ = true;
     bool graphics_shown_ = false;
     int shown_page_ = 0;
+    const TextScreen* text_ = nullptr;
     const Raster* raster_ = nullptr;
     int tone_hz_ = 0;
     std::int64_t tone_start_ = 0;
