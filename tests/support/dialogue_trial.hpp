@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "group/group_file.hpp"
-#include "mainflow/main_flow.hpp"
+#include "app/run_to_end.hpp"
 #include "platform/console.hpp"
 #include "platform/recorder.hpp"
 #include "support/random_student.hpp"
@@ -86,19 +86,18 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
     out.group_file = opt.group_file;
     Run run(console, printer);
     run.group_file = opt.group_file ? group_file : "/nonexistent/q-4.dat";
+    RunEnd end;
     try {
-        try {
-            run_main_flow(run);
-            out.failure = "the main flow returned instead of ending the run";
-        } catch (const ProgramExit& e) {
-            out.status = e.status;
-        }
-        reset_screen(console);
+        end = run_to_end(run, recorder ? &*recorder : nullptr);
     } catch (const StudentHang& e) {
-        out.failure = std::string("hang: ") + e.what();
-    } catch (const std::exception& e) {
-        out.failure = std::string("exception: ") + e.what();
+        out.failure = "hang: " + e.why;
     }
+    out.status = end.status;
+    // The memory printer loses nothing: a loss is the recording's.
+    if (out.failure.empty() && end.status == kStatusInternal)
+        out.failure = "exception: " + end.message;
+    else if (out.failure.empty() && recorder && end.status == kStatusLost)
+        out.failure = "the recording failed: " + end.message;
     out.typed = student.typed();
     out.depth = student.depth();
     out.protocol = printer.written;
@@ -107,7 +106,6 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
             out.scriptable = false;
     if (!out.failure.empty()) return out;
     if (recorder) {
-        const std::string lost = recorder->end(out.status);
         std::ifstream events(record_dir / "events.txt");
         std::string line, last;
         int inputs = 0;
@@ -115,9 +113,7 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
             inputs += line.rfind("input ", 0) == 0;
             last = line;
         }
-        if (!lost.empty())
-            out.failure = "the recording failed: " + lost;
-        else if (last != "end " + std::to_string(out.status))
+        if (last != "end " + std::to_string(out.status))
             out.failure = "the recording ends with \"" + last + "\"";
         // A run whose lines ran out while a line was wanted has its last frame unanswered.
         else if (inputs != recorder->frames() &&

@@ -64,9 +64,11 @@ private:
     std::size_t at_ = 0;
 };
 
-// The program asked nothing for too long: a loop that neither reads nor ends.
-struct StudentHang : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// The program asked nothing for too long: a loop that neither reads nor ends. No
+// std::exception, which the end of the run would take for a fault of the program: the
+// trial stops the run here and says why.
+struct StudentHang {
+    std::string why;
 };
 
 // The answers the screens know, and the garbage no screen expects.
@@ -171,8 +173,8 @@ private:
     // Calls without a key read: past the limit the program is looping on its own.
     void idle() {
         if (++idle_ > kIdleLimit)
-            throw StudentHang("no line read in " + std::to_string(kIdleLimit) +
-                              " calls of the front end");
+            throw StudentHang{"no line read in " + std::to_string(kIdleLimit) +
+                              " calls of the front end"};
     }
 
     void next_line() {
