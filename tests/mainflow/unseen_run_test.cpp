@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/run.hpp"
-#include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
-#include "platform/program_exit.hpp"
 #include "platform/script_frontend.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
@@ -25,20 +22,12 @@ struct Ending {
 };
 
 Ending run_in_process(const std::vector<std::string>& lines, bool nobody_looks) {
-    ScriptFrontend frontend(lines);
-    Console console(frontend, nullptr);
-    if (nobody_looks) console.nobody_looks();
-    testing::MemoryPrinter printer;
-    Run run(console, printer);
-    run.group_file = "/nonexistent/q-4.dat";
+    testing::ScriptedRun r(lines);
+    if (nobody_looks) r.console.nobody_looks();
     Ending e;
-    try {
-        run_main_flow(run);
-    } catch (const ProgramExit& x) {
-        e.status = x.status;
-    }
-    e.protocol = printer.written;
-    e.keys_left = frontend.keys_left();
+    e.status = r.finish();
+    e.protocol = r.memory_printer.written;
+    e.keys_left = r.frontend.keys_left();
     return e;
 }
 

@@ -8,14 +8,18 @@ namespace q4 {
 namespace {
 
 using testing::CheckRun;
+using testing::screens_are;
+using testing::ScreenTest;
 using testing::text_at;
+
+const ScreenTest kDismembering = testing::shows(25, 9, "Ошибка при расчленении конструкции");
 
 TEST(Dismembering, SameJointAnsweredAlikeIsAnError) {
     CheckRun r({1, 2}, 2);
     r.answer(2, 'C', 6);  // body 1 shows 6 too
     r.dismembering();
 
-    ASSERT_EQ(r.sr.frames(), 1);
+    ASSERT_TRUE(screens_are(r.sr, {kDismembering}));
     const TextScreen& s = r.sr.frame(1);
     EXPECT_TRUE(testing::area_attr(s, 19, 8, 63, 11, 0x4E));
     EXPECT_TRUE(testing::area_attr(s, 19, 13, 63, 13, 0x4E));
@@ -67,7 +71,9 @@ TEST(Dismembering, PicturesAndAnglesAtAJoint) {
         EXPECT_EQ(r.dismember_ok, c.ok)
             << c.code1 << " at " << c.a1 << ", " << c.b1 << " against " << c.code2 << " at "
             << c.a2 << ", " << c.b2;
-        EXPECT_EQ(r.sr.frames(), c.ok ? 0 : 1) << c.code1 << " against " << c.code2;
+        EXPECT_TRUE(screens_are(r.sr, c.ok ? std::vector<ScreenTest>{}
+                                           : std::vector<ScreenTest>{kDismembering}))
+            << c.code1 << " against " << c.code2;
     }
 }
 
@@ -93,7 +99,7 @@ TEST(Dismembering, OneSidedEndsByCase) {
         r.answer(3, 'N', 4);
         r.dismembering();
         EXPECT_EQ(r.dismember_ok, !error) << "case " << c.case_letter << ", " << c.s1;
-        if (error && r.sr.frames() == 1) {
+        if (error && screens_are(r.sr, {kDismembering})) {
             EXPECT_TRUE(text_at(r.sr.frame(1), 25, 10, c.error, 0x4E)) << c.case_letter;
         }
     }
@@ -125,7 +131,7 @@ TEST(Dismembering, EveryFaultyJointIsReported) {
     r.answer(2, 'C', 6);
     r.answer(3, 'D', 6);
     r.dismembering();
-    ASSERT_EQ(r.sr.frames(), 2);
+    ASSERT_TRUE(screens_are(r.sr, {kDismembering, kDismembering}));
     // Body 2 against body 1 comes before body 3 against body 2.
     EXPECT_TRUE(text_at(r.sr.frame(1), 25, 10, "в точке  C", 0x4E));
     EXPECT_TRUE(text_at(r.sr.frame(2), 25, 10, "в точке  D", 0x4E));

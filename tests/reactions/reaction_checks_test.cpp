@@ -10,7 +10,13 @@ namespace q4 {
 namespace {
 
 using testing::CheckRun;
+using testing::screens_are;
+using testing::shows;
 using testing::text_at;
+
+const testing::ScreenTest kKindError = shows(24, 10, "неверно показаны реакции в точке");
+const testing::ScreenTest kAbsentReaction = shows(27, 10, "реакция в точке");
+const testing::ScreenTest kNestedMismatch = shows(25, 9, "нет соответствия между направлениями");
 
 void run_checks(CheckRun& r) {
     r.kinds();
@@ -35,7 +41,7 @@ TEST(ReactionChecks, WrongKindShowsPanelBeepsMarksAndPrints) {
     r.answer(2, 'E', 4);       // E pushes along +x only
     r.kinds();
 
-    ASSERT_EQ(r.sr.frames(), 1);
+    ASSERT_TRUE(screens_are(r.sr, {kKindError}));
     const TextScreen& s = r.sr.frame(1);
     EXPECT_TRUE(testing::area_attr(s, 18, 8, 63, 12, 0x4E));
     EXPECT_TRUE(testing::area_attr(s, 18, 14, 63, 14, 0x4E));
@@ -73,7 +79,7 @@ TEST(ReactionChecks, PrinterMadeReadyBeforeTheLines) {
     r.sr.memory_printer.statuses = {PrinterState::NotOnLine, PrinterState::NotOnLine};  // not on line at the second query
     r.answer(1, 'A', 2);
     r.kinds();
-    ASSERT_EQ(r.sr.frames(), 2);
+    ASSERT_TRUE(screens_are(r.sr, {kKindError, shows(21, 9, "Клавиша \"ON LINE\"")}));
     EXPECT_TRUE(text_at(r.sr.frame(2), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
     EXPECT_EQ(r.printed(), "Ошибка:\nневерно показаны реакции в точке  A\nтела  AFC\n\n");
 }
@@ -83,7 +89,7 @@ TEST(ReactionChecks, TwoErrorsTwoDisplaysInLoopOrder) {
     r.answer(1, 'A', 2);  // position 2, reported second
     r.answer(3, 'B', 1);  // position 1, reported first
     r.kinds();
-    ASSERT_EQ(r.sr.frames(), 2);
+    ASSERT_TRUE(screens_are(r.sr, {kKindError, kKindError}));
     EXPECT_TRUE(text_at(r.sr.frame(1), 24, 10, "неверно показаны реакции в точке  B", 0x4E));
     EXPECT_TRUE(text_at(r.sr.frame(1), 24, 11, "тела  DBKN", 0x4E));
     EXPECT_TRUE(text_at(r.sr.frame(2), 24, 10, "неверно показаны реакции в точке  A", 0x4E));
@@ -118,7 +124,7 @@ TEST(ReactionChecks, IdleEndIsNoKindErrorButAnAbsentReaction) {
     EXPECT_EQ(r.sr.frames(), 0);
 
     r.absent();
-    ASSERT_EQ(r.sr.frames(), 1);
+    ASSERT_TRUE(screens_are(r.sr, {kAbsentReaction}));
     const TextScreen& s = r.sr.frame(1);
     EXPECT_TRUE(testing::area_attr(s, 21, 8, 61, 12, 0x4E));
     EXPECT_TRUE(testing::area_attr(s, 21, 14, 61, 14, 0x4E));
@@ -158,7 +164,7 @@ TEST(ReactionChecks, NestedMismatchNamesTheLargerCodeFirst) {
     EXPECT_EQ(r.sr.frames(), 0);
 
     r.nested();
-    ASSERT_EQ(r.sr.frames(), 1);
+    ASSERT_TRUE(screens_are(r.sr, {kNestedMismatch}));
     const TextScreen& s = r.sr.frame(1);
     EXPECT_TRUE(testing::area_attr(s, 19, 7, 63, 12, 0x4E));
     EXPECT_TRUE(testing::area_attr(s, 19, 14, 63, 14, 0x4E));
@@ -201,7 +207,7 @@ TEST(ReactionChecks, EveryNestedPairIsCompared) {
         r.answer(c.big, c.letter, 8);  // the correct answers are 6 and 9
         r.nested();
         EXPECT_FALSE(r.step_ok) << c.small << " in " << c.big << " at " << c.letter;
-        EXPECT_EQ(r.sr.frames(), 1) << c.small << " in " << c.big;
+        EXPECT_TRUE(screens_are(r.sr, {kNestedMismatch})) << c.small << " in " << c.big;
     }
 }
 

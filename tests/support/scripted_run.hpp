@@ -268,6 +268,20 @@ inline std::string shown_rows(const TextScreen& s) {
     return rows;
 }
 
+// The frames are exactly these, in order: the whole dialogue of a step run on its own.
+inline ::testing::AssertionResult screens_are(const ScriptedRun& r,
+                                              const std::vector<ScreenTest>& tests) {
+    if (r.frames() != static_cast<int>(tests.size()))
+        return ::testing::AssertionFailure()
+               << r.frames() << " frames; wanted " << tests.size();
+    for (std::size_t i = 0; i < tests.size(); ++i)
+        if (!tests[i](r.frame(static_cast<int>(i) + 1)))
+            return ::testing::AssertionFailure()
+                   << "frame " << i + 1 << " is not the screen wanted; it shows:\n"
+                   << shown_rows(r.frame(static_cast<int>(i) + 1));
+    return ::testing::AssertionSuccess();
+}
+
 // The frames from the first that passes `first` on pass, in order, exactly the tests
 // given, and the run read no line on a text screen after them: the dialogue from that
 // screen to the end of the run, whatever was asked before it.
