@@ -222,7 +222,8 @@ TEST(DismemberingError, PanelCorrectionMessageAndPrintedLines) {
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 8, 0x1E));
     EXPECT_TRUE(text_at(s, 23, 12, "Нажмите ", 0x4E));
     EXPECT_TRUE(text_at(s, 31, 12, "\"ENTER\"", 0xCE));
-    EXPECT_TRUE(text_at(ch.r.frame(ch.r.frames()), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
+    EXPECT_TRUE(
+        text_at(ch.r.frame(ch.r.frames()), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
     EXPECT_EQ(ch.r.beeps(), 2);
     EXPECT_EQ(ch.r.memory_printer.written, "Ошибка при расчленении конструкции.\n\n");
 }

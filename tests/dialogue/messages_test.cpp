@@ -21,7 +21,8 @@ TEST(Messages, WarningBeepIs300HzFor500Ms) {
 TEST(Messages, CorrectionMessageBeepsOnceBeforeItsEnterLine) {
     ScriptedRun r({"", "unread"});
     correction_message(r.console);
-    ASSERT_EQ(r.frames(), 1);
+    ASSERT_TRUE(
+        testing::screens_are(r, {testing::shows(25, 9, "Исправьте ошибки в решении задачи,")}));
     EXPECT_EQ(r.events(), (std::vector<std::string>{"beep 300 500", "frame 1", "input "}));
     const TextScreen& s = r.frame(1);
     EXPECT_TRUE(area_attr(s, 1, 23, 80, 25, 0x5F));
@@ -46,7 +47,8 @@ TEST(Messages, HelpInPagesEndsEachPageAndClearsTheScreenAfterTheLast) {
     show_help(r.console, PanelBox{6, 3, 74, 20, 11},
               {HelpPage{"Заголовок.", {"", "первая"}}, HelpPage{"", {"вторая"}}},
               HelpClose::BlinkingKey);
-    ASSERT_EQ(r.frames(), 2);
+    ASSERT_TRUE(testing::screens_are(
+        r, {testing::shows(11, 5, "Заголовок."), testing::shows(11, 5, "вторая")}));
     const TextScreen& one = r.frame(1);
     EXPECT_TRUE(area_attr(one, 1, 23, 80, 25, 0x5F));
     EXPECT_TRUE(area_attr(one, 6, 3, 10, 20, 0x74));

@@ -14,9 +14,11 @@ using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
 
-const testing::ScreenTest kIntroduction = testing::shows(20, 10, "Укажите направление осей координат, при-");
+const testing::ScreenTest kIntroduction =
+    testing::shows(20, 10, "Укажите направление осей координат, при-");
 const testing::ScreenTest kAngles = testing::shows(27, 12, "Введите углы А и В (град.)");
-const testing::ScreenTest kForOtherEquations = testing::shows(20, 11, "Если при  составлении  других  уравнений");
+const testing::ScreenTest kForOtherEquations =
+    testing::shows(20, 11, "Если при  составлении  других  уравнений");
 
 constexpr int kAFC = 1;  // XA, YA at A, XC, YC at C; a load of 9 along x
 

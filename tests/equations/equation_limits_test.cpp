@@ -61,13 +61,15 @@ TEST(EquationLimits, APrinterNotReadyComesBeforeThePanelSoTheErrorStaysInSight) 
     EXPECT_EQ(status, 0);
     const testing::ScreenTest not_connected = testing::shows(19, 10, "Принтер не подключен.");
     const testing::ScreenTest error = testing::shows(18, 9, "Ошибка:");
-    const testing::ScreenTest correction = testing::shows(25, 9, "Исправьте ошибки в решении задачи,");
+    const testing::ScreenTest correction =
+        testing::shows(25, 9, "Исправьте ошибки в решении задачи,");
     ASSERT_TRUE(testing::screens_from(r, not_connected, {error, correction}));
     const TextScreen& panel = r.frame(testing::find_frame(r, error));
     EXPECT_TRUE(text_at(panel, 18, 9, "Ошибка:", 0x4E));
     EXPECT_TRUE(text_at(panel, 18, 12, "составлено более шести уравнений равновесия.", 0x4E));
     EXPECT_TRUE(text_at(panel, 18, 14, "Нажмите ", 0x4E));
-    EXPECT_TRUE(text_at(r.frame(r.frames()), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
+    EXPECT_TRUE(
+        text_at(r.frame(r.frames()), 25, 9, "Исправьте ошибки в решении задачи,", 0x4E));
     EXPECT_NE(r.memory_printer.written.find("AFC + CED\n"), std::string::npos);
 }
 

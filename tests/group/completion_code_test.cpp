@@ -63,7 +63,7 @@ TEST(CompletionCode, ShownThenPrinted) {
         m.GroupName.at(3) = "МТ-21";
         m.PrintResults = printing;
         show_completion_code(r.run, printing, 3, 30);
-        ASSERT_EQ(r.frames(), 1);
+        ASSERT_TRUE(testing::screens_are(r, {testing::shows(18, 12, "Группа:")}));
         const TextScreen& s = r.frame(1);
         const std::string code = completion_code_text(123, -45, 3, 30);
         EXPECT_TRUE(area_attr(s, 14, 11, 63, 13, 0x3F));

@@ -13,8 +13,12 @@ namespace q4 {
 namespace {
 
 using testing::area_attr;
+using testing::screens_are;
 using testing::ScriptedRun;
 using testing::text_at;
+
+const testing::ScreenTest kConclusion =
+    testing::shows(20, 11, "По знакам реакций RE и RF сделайте вывод");
 
 TEST(Conclusion, ReactionsInNineCharactersWithTwoDecimals) {
     struct Case {
@@ -28,7 +32,7 @@ TEST(Conclusion, ReactionsInNineCharactersWithTwoDecimals) {
         r.run.model.ReactionE = c.re;
         r.run.model.ReactionF = c.rf;
         conclusion(r.run);
-        ASSERT_EQ(r.frames(), 1);
+        ASSERT_TRUE(screens_are(r, {kConclusion}));
         EXPECT_TRUE(text_at(r.frame(1), 20, 14, c.line, 0x3F)) << c.re << " " << c.rf;
     }
 }
@@ -39,7 +43,7 @@ TEST(Conclusion, PanelAndNoCodeWithoutTheGroupFile) {
     r.run.model.ReactionE = -3;
     r.run.model.ReactionF = 4;
     conclusion(r.run);
-    ASSERT_EQ(r.frames(), 1);
+    ASSERT_TRUE(screens_are(r, {kConclusion}));
     const TextScreen& s = r.frame(1);
     EXPECT_TRUE(area_attr(s, 16, 10, 63, 13, 0x3F));
     EXPECT_TRUE(area_attr(s, 1, 1, 80, 9, 0x1E));
@@ -65,7 +69,7 @@ TEST(Conclusion, CompletionCodeFollowsWhenTheGroupIsKnown) {
     m.GroupIndex = 2;
     m.Variant = 7;
     conclusion(r.run);
-    ASSERT_EQ(r.frames(), 2);
+    ASSERT_TRUE(screens_are(r, {kConclusion, testing::shows(18, 12, "Группа:")}));
     const TextScreen& s = r.frame(2);
     EXPECT_TRUE(text_at(s, 18, 12, "Группа:  ТМ-12", 0x3F));
     EXPECT_TRUE(text_at(s, 18, 13,

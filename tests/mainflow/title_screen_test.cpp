@@ -33,7 +33,7 @@ TextScreen expected_letters() {
 TEST(TitleScreen, LettersDescriptionAndInvitation) {
     ScriptedRun r({""});
     show_title(r.console);
-    ASSERT_EQ(r.frames(), 1);
+    ASSERT_TRUE(testing::screens_are(r, {testing::is_title_screen}));
     const TextScreen& s = r.frame(1);
     const TextScreen want = expected_letters();
     for (int row = 1; row <= 14; ++row)

@@ -46,7 +46,8 @@ TEST(VariantLoop, ValidLinesGoOnToThePrinterQuestion) {
         ScriptedRun r({"", line, "", "n"});  // "n" leaves at the body choice
         EXPECT_EQ(r.finish(), 0);
         EXPECT_EQ(r.run.model.Variant, c.variant) << line;
-        EXPECT_TRUE(screens_from(r, is_prompt, {testing::asks_whether_to_print, testing::asks_bodies}))
+        EXPECT_TRUE(
+            screens_from(r, is_prompt, {testing::asks_whether_to_print, testing::asks_bodies}))
             << line;
         EXPECT_EQ(r.beeps(), 0);
     }

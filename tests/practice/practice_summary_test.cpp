@@ -17,7 +17,7 @@ TEST(PracticeSummary, LongListsKeepToThePanelAndThePaper) {
     for (int k = 1; k <= 20; ++k) record.slips.push_back({"вид " + std::to_string(k), "ур. 1"});
     r.run.model.PrintResults = true;
     show_practice_summary(r.run, record);
-    ASSERT_EQ(r.frames(), 1);
+    ASSERT_TRUE(screens_are(r, {testing::shows(5, 5, "Ошибок всего:")}));
     const TextScreen& s = r.frame(1);
     EXPECT_TRUE(text_at(s, 5, 5, "Ошибок всего: 29. По видам (сколько раз и где):", 0x3F));
     const std::string first = s.text_at(5, 7, 72);

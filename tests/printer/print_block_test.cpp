@@ -147,7 +147,8 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     ScriptedRun r(then(kPrintingOn, {"", "n"}), "/nonexistent/q-4.dat", &file);
     EXPECT_EQ(r.finish(), 74);
     ASSERT_TRUE(screens_from(r, asks_printer_on, {is_fault_panel, testing::any_screen}));
-    EXPECT_TRUE(text_at(r.frame(r.frames()), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
+    EXPECT_TRUE(text_at(r.frame(r.frames()), 19, 10, "Принтер не подключен. Подключите принтер.",
+                        0x3F));
     EXPECT_EQ(r.message,
               "q4: the protocol misses the block \"Вариант  7.\": No space left on device");
     EXPECT_EQ(file.content, "");
@@ -233,8 +234,7 @@ TEST(PrinterFault, EveryFormOfABlockIsChecked) {
     print_block(r.run, std::vector<std::string>{"один", "два"});
     print_line(r.run, "три");  // fails once, written again after the ENTER
     print_text(r.run, "четыре");
-    EXPECT_EQ(r.frames(), 1);
-    EXPECT_TRUE(is_fault_panel(r.frame(1)));
+    EXPECT_TRUE(testing::screens_are(r, {is_fault_panel}));
     EXPECT_EQ(file.content, "один\nдва\nтри\nчетыре");
 }
 

@@ -25,7 +25,8 @@ using testing::text_at;
 
 constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
 
-const testing::ScreenTest kNotConnected = shows(19, 10, "Принтер не подключен. Подключите принтер.");
+const testing::ScreenTest kNotConnected =
+    shows(19, 10, "Принтер не подключен. Подключите принтер.");
 const testing::ScreenTest kNotOnLine = shows(21, 9, "Клавиша \"ON LINE\" на панели принтера");
 
 TEST(PrinterQuestion, LayoutOfTheQuestionAndOfTheSwitchOnRequest) {
@@ -213,7 +214,8 @@ TEST_F(ProtocolFile, AFileThatCannotBeOpenedIsAPrinterNotOnLine) {
     ScriptedRun r({"", "7", "y", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
     ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotOnLine}));
-    EXPECT_TRUE(text_at(r.frame(r.frames()), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
+    EXPECT_TRUE(
+        text_at(r.frame(r.frames()), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
 }
 
 }  // namespace
