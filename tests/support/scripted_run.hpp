@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,128 +19,13 @@
 #include "data/run.hpp"
 #include "platform/console.hpp"
 #include "platform/program_exit.hpp"
-#include "platform/script_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "practice/practice_coach.hpp"
+#include "support/memory_printer.hpp"
+#include "support/recording_frontend.hpp"
 #include "support/screens.hpp"
 
 namespace q4::testing {
-
-// Readiness answers from a list (then `fallback`), and the protocol kept in memory.
-class MemoryPrinter : public PrinterPort {
-public:
-    std::deque<PrinterState> statuses;
-    PrinterState fallback = PrinterState::Ready;
-    int status_calls = 0;
-    std::string written;
-    int flushes = 0;
-
-    PrinterState status() override {
-        ++status_calls;
-        if (statuses.empty()) return fallback;
-        const PrinterState s = statuses.front();
-        statuses.pop_front();
-        return s;
-    }
-    void write(std::string_view utf8) override { written += utf8; }
-    void flush() override { ++flushes; }
-};
-
-// The screens a student sees, kept: the text screen whenever a line is about to be read
-// there (`frames`), and what happened in order (`events`: the frames, the graphics page
-// shown when a line was read, the lines typed, the tones). The graphics screen can be
-// looked at through hooks, and a key can be made to arrive only at a given moment of the
-// virtual clock, to test the blinking.
-class RecordingFrontend : public Frontend {
-public:
-    explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {}
-
-    // Called when a line is about to be read, with the text screen and the raster last
-    // shown (null before the first) and whether the graphics screen is the one in view.
-    std::function<void(const TextScreen*, const Raster*, bool graphics)> on_line_start;
-    // Called with the raster last shown when a line is about to be read.
-    std::function<void(const Raster&)> on_line;
-    // Called with the raster last shown when a delay starts, and the clock at that moment.
-    std::function<void(const Raster&, std::int64_t)> on_delay;
-    // Keys only count as waiting from this moment of the virtual clock on.
-    std::int64_t keys_from_ms = 0;
-    int key_tests = 0;
-
-    void show_text(const TextScreen& screen, bool input_cursor) override {
-        graphics_shown_ = false;
-        text_ = &screen;
-        if (input_cursor && frame_due_) {
-            frames.push_back(screen);
-            events.push_back("frame " + std::to_string(frames.size()));
-            frame_due_ = false;
-        }
-    }
-    // A line read on the graphics screen leaves "graphics page N", N the visible page.
-    void show_raster(const Raster& r) override {
-        graphics_shown_ = true;
-        shown_page_ = r.visible_page();
-        raster_ = &r;
-    }
-    Key read_key() override {
-        if (graphics_shown_ && frame_due_) {
-            events.push_back("graphics page " + std::to_string(shown_page_));
-            frame_due_ = false;
-        }
-        if (line_start_ && on_line_start) on_line_start(text_, raster_, graphics_shown_);
-        if (line_start_ && on_line && raster_) on_line(*raster_);
-        const Key k = script_.read_key();
-        if (k.kind == Key::Kind::Enter) {
-            events.push_back("input " + utf8_encode(typed_));
-            typed_.clear();
-            frame_due_ = true;
-        } else if (k.kind == Key::Kind::Char) {
-            typed_ += k.ch;
-        }
-        line_start_ = k.kind == Key::Kind::Enter;
-        return k;
-    }
-    bool key_waiting() override {
-        ++key_tests;
-        if (script_.now_ms() < keys_from_ms) return false;
-        return script_.key_waiting();
-    }
-    std::int64_t now_ms() override { return script_.now_ms(); }
-    void sleep_ms(int ms) override {
-        if (on_delay && raster_) on_delay(*raster_, script_.now_ms());
-        script_.sleep_ms(ms);
-    }
-    void tone_on(int hz) override {
-        tone_hz_ = hz;
-        tone_start_ = now_ms();
-    }
-    void tone_off() override {
-        events.push_back("beep " + std::to_string(tone_hz_) + " " +
-                         std::to_string(now_ms() - tone_start_));
-    }
-
-    void set_title(std::string_view title) override { titles.emplace_back(title); }
-
-    // The keys not typed yet, ENTERs included.
-    std::size_t keys_left() const { return script_.keys_left(); }
-
-    std::vector<TextScreen> frames;
-    std::vector<std::string> events;
-    std::vector<std::string> titles;  // every title the run gave its front end
-
-private:
-    ScriptFrontend script_;
-    std::u32string typed_;
-    // A text frame or a graphics page is kept once per line read; the raster hook is
-    // called at the first key of every line.
-    bool frame_due_ = true;
-    bool line_start_ = true;
-    bool graphics_shown_ = false;
-    int shown_page_ = 0;
-    const TextScreen* text_ = nullptr;
-    const Raster* raster_ = nullptr;
-    int tone_hz_ = 0;
-    std::int64_t tone_start_ = 0;
-};
 
 // A run in process on typed lines, ended as q4 ends it (app/run_to_end.hpp): the screen
 // reset, the printer finished, a loss turned into its status.
@@ -248,13 +133,6 @@ inline int find_frame(const ScriptedRun& r, const ScreenTest& test, int from = 1
 inline int find_frame(const ScriptedRun& r, int col, int row, std::string_view text,
                       int from = 1) {
     return find_frame(r, shows(col, row, text), from);
-}
-
-// How many frames pass the test.
-inline int count_frames(const ScriptedRun& r, const ScreenTest& test) {
-    int n = 0;
-    for (const TextScreen& s : r.frontend.frames) n += test(s);
-    return n;
 }
 
 // The rows of the screen that hold more than blanks, for a failure's message.
