@@ -4,7 +4,8 @@
 namespace q4 {
 
 // The whole dialogue of one run, from the title to the end. Every end, the complete run
-// included, unwinds by ProgramExit to main, which resets the screen.
+// included, unwinds by ProgramExit to the one ending of a run (app/run_to_end.hpp), which
+// resets the screen and closes the printer and the recording.
 [[noreturn]] void run_main_flow(Run& run);
 
 // The mode of the run, chosen before it starts: the practice coach when `practice`

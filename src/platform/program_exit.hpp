@@ -1,6 +1,7 @@
 #pragma once
-// Every ordinary end of a run unwinds to main() with this exception, so that main alone
-// resets the screen, restores the terminal and flushes the protocol.
+// Every ordinary end of a run unwinds with this exception to the one ending of a run that
+// every entry point uses, which alone resets the screen, finishes the protocol and the
+// recording, and hands the status back for the front end to be closed.
 
 #include <string>
 #include <utility>
