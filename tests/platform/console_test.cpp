@@ -11,6 +11,7 @@
 
 #include "platform/program_exit.hpp"
 #include "platform/script_frontend.hpp"
+#include "platform/utf8.hpp"
 
 namespace q4 {
 namespace {
@@ -72,6 +73,22 @@ TEST(Console, BackspaceCorrectsAndTheLineStopsAt255Characters) {
     const std::string line = c.read_line();
     EXPECT_EQ(line.size(), 255u);
     EXPECT_EQ(line.substr(0, 2), "cx");
+}
+
+TEST(Console, ControlCharactersAreNeitherEchoedNorKept) {
+    // C0, DEL and C1 (U+009B would start a command in a terminal); what follows them is
+    // typed as usual, and printable neighbours of the C1 range are kept.
+    const std::u32string typed = U"a\x07" U"b\x1b[c\x7f" U"d\x80\x85\x9b\x9f" U"e\xa0\xff" U"Ж";
+    std::vector<Key> keys;
+    for (const char32_t ch : typed) keys.push_back({Key::Kind::Char, ch});
+    keys.push_back({Key::Kind::Enter, 0});
+    KeyFrontend fe(keys);
+    Console c(fe, nullptr);
+    c.text().go_to(1, 1);
+    const std::string want = utf8_encode(U"ab[cde\xa0\xff" U"Ж");
+    EXPECT_EQ(c.read_line(), want);
+    EXPECT_EQ(c.text().text_at(1, 1, 9), want);
+    EXPECT_EQ(c.text().cell(10, 1).ch, U' ');
 }
 
 // Keeps the visible page of every raster shown while a line is typed.
