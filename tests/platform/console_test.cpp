@@ -258,8 +258,14 @@ namespace {
 TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
     TempDir dir;
     fs::create_directories(dir.path);
-    for (const char* name : {"0001.txt", "0007.png", "0012.attr", "events.txt"})
-        std::ofstream(dir.path / name) << "old";
+    {
+        ScriptFrontend fe({"7", "8", "9"});
+        Recorder rec(dir.path, write_page_png);
+        Console c(fe, &rec);
+        for (int i = 0; i < 3; ++i) c.read_line();
+        rec.end(0);
+    }
+    std::ofstream(dir.path / "0004.txt") << "a frame of a run killed before its line";
     std::ofstream(dir.path / "notes.txt") << "mine";
     {
         ScriptFrontend fe({""});
@@ -269,8 +275,8 @@ TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
         rec.end(0);
     }
     EXPECT_EQ(slurp(dir.path / "events.txt"), "frame 0001 text\ninput \nend 0\n");
-    EXPECT_FALSE(fs::exists(dir.path / "0007.png"));
-    EXPECT_FALSE(fs::exists(dir.path / "0012.attr"));
+    for (const char* gone : {"0002.txt", "0002.attr", "0003.txt", "0003.attr", "0004.txt"})
+        EXPECT_FALSE(fs::exists(dir.path / gone)) << gone;
     EXPECT_EQ(slurp(dir.path / "notes.txt"), "mine");
 }
 
