@@ -218,6 +218,29 @@ TEST(Console, ScriptFileOneTypedLinePerLine) {
     EXPECT_THROW(ScriptFrontend::read_script(dir.path), std::runtime_error);
 }
 
+TEST(Console, AScriptFileIsTypedAsItIsRead) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    std::string huge;
+    for (int i = 0; i < 5'000'000; ++i) huge += "ж";  // 10 MB
+    std::ofstream(dir.path / "s.txt", std::ios::binary) << huge << "\r\n7\n\n";
+    const auto fe = ScriptFrontend::from_file(dir.path / "s.txt");
+    Console c(*fe, nullptr);
+    std::string first;
+    for (int i = 0; i < 255; ++i) first += "ж";
+    EXPECT_EQ(c.read_line(), first);
+    EXPECT_TRUE(c.key_pressed());
+    EXPECT_EQ(c.read_line(), "7");
+    EXPECT_EQ(c.read_line(), "");
+    try {
+        c.key_pressed();
+        FAIL() << "no line was left";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 3);
+    }
+    EXPECT_THROW(ScriptFrontend::from_file(dir.path / "missing.txt"), std::runtime_error);
+}
+
 TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {
     TempDir dir;
     {
