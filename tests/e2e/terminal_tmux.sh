@@ -212,26 +212,28 @@ done
 
 # ---- 2b. Ended by a signal at every kind of screen, the pictures included. ---------
 frame_reached() { grep -q "^frame $(printf %04d "$1") " "$work/rec/events.txt" 2>/dev/null; }
+# Starts a recorded run and types the run's lines up to frame $1; false when it does not
+# get there. Sets kind to the frame's kind (text or graphics).
+run_to_frame() {
+    local frame=$1 n line
+    rm -rf "$work/rec"
+    start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
+    for ((n = 1; n < frame; n++)); do
+        wait_until 10 frame_reached "$n" || return 1
+        line=${RUN_LINES[$((n - 1))]}
+        [ -n "$line" ] && t send-keys -t q4 -l "$line"
+        t send-keys -t q4 Enter
+    done
+    wait_until 10 frame_reached "$frame" || return 1
+    kind=$(grep "^frame $(printf %04d "$frame") " "$work/rec/events.txt" | cut -d' ' -f3)
+}
 for frame in "${SIGNAL_FRAMES[@]}"; do
     for sig in TERM HUP INT; do
-        rm -rf "$work/rec"
-        start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
-        reached=1
-        for ((n = 1; n < frame; n++)); do
-            if ! wait_until 10 frame_reached "$n"; then
-                reached=0
-                break
-            fi
-            line=${RUN_LINES[$((n - 1))]}
-            [ -n "$line" ] && t send-keys -t q4 -l "$line"
-            t send-keys -t q4 Enter
-        done
-        if [ $reached = 0 ] || ! wait_until 10 frame_reached "$frame"; then
+        if ! run_to_frame "$frame"; then
             fail "SIG$sig at frame $frame: the run did not get there"
             t send-keys -t q4 C-c
             continue
         fi
-        kind=$(grep "^frame $(printf %04d "$frame") " "$work/rec/events.txt" | cut -d' ' -f3)
         case $sig in
             INT) t send-keys -t q4 C-c; want=130 ;;
             TERM) kill -TERM "$(cat "$work/pid")"; want=143 ;;
@@ -250,21 +252,12 @@ screen_back() { t capture-pane -p -t q4 | cmp -s - "$work/before_stop.txt"; }
 typed_ab() { [ "$(left_of_cursor x 2)" = ab ]; }
 RUNNER=run_job.sh
 for frame in 1 12; do
-    rm -rf "$work/rec"
-    start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
-    reached=1
-    for ((n = 1; n < frame; n++)); do
-        wait_until 10 frame_reached "$n" || { reached=0; break; }
-        line=${RUN_LINES[$((n - 1))]}
-        [ -n "$line" ] && t send-keys -t q4 -l "$line"
-        t send-keys -t q4 Enter
-    done
-    if [ $reached = 0 ] || ! wait_until 10 frame_reached "$frame"; then
+    if ! run_to_frame "$frame"; then
         fail "SIGTSTP at frame $frame: the run did not get there"
         t send-keys -t q4 C-c
+        touch "$work/go"
         continue
     fi
-    kind=$(grep "^frame $(printf %04d "$frame") " "$work/rec/events.txt" | cut -d' ' -f3)
     what="SIGTSTP at frame $frame ($kind)"
     t capture-pane -p -t q4 >"$work/before_stop.txt"
     step_failures=0
