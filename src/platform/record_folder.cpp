@@ -83,6 +83,7 @@ RecordFolder check_record_folder(const fs::path& dir, bool events_new) {
         folder.refusal = file.string() + " " + why +
                          ": give --record an empty folder, a new one or an earlier recording";
         folder.old_frames.clear();
+        folder.earlier = false;
         return folder;
     };
     const fs::path events = dir / "events.txt";
@@ -103,6 +104,7 @@ RecordFolder check_record_folder(const fs::path& dir, bool events_new) {
         }
         if (!recorded) return refuse(events, "is not the events of a recording");
         frames = *recorded;
+        folder.earlier = true;
     } else if (fs::exists(st) && !fs::is_character_file(st)) {
         return refuse(events, "is not a file");
     }

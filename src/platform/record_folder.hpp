@@ -18,6 +18,8 @@ namespace q4 {
 struct RecordFolder {
     // Empty, or why the folder cannot take a recording: a message naming the file.
     std::string refusal;
+    // events.txt holds an earlier recording (it may have no frame yet).
+    bool earlier = false;
     // The earlier recording's frames, to be removed when the new recording starts.
     std::vector<std::filesystem::path> old_frames;
 };

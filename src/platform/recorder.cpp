@@ -54,6 +54,7 @@ Recorder::Recorder(fs::path dir, PageWriter write_png)
     RecordFolder folder = check_record_folder(dir_, created);
     if (folder.refusal.empty()) {
         old_frames_ = std::move(folder.old_frames);
+        earlier_ = folder.earlier;
         if (const int e = events_.open(events, O_WRONLY)) folder.refusal = cannot_write(events, e);
     }
     if (!folder.refusal.empty()) {
@@ -137,6 +138,9 @@ void Recorder::beep(int hz, int ms) {
 std::string Recorder::end(int status) {
     if (ended_) return {};
     ended_ = true;
+    // A run that ends before its first frame (a front end that cannot start) has shown
+    // nothing worth an earlier recording's place.
+    if (!begun_ && earlier_) return {};
     int e = failed_ ? 0 : begin();
     if (e == 0) e = append_event("end " + std::to_string(failed_ ? kStatusLost : status));
     if (e == 0 || failed_) return {};  // a failure before has been reported already

@@ -5,7 +5,8 @@
 //
 // The folder is the recording's alone while it runs (a lock on events.txt), and an
 // earlier recording in it is replaced only once the first frame or event is written: a
-// run that ends before (an argument found bad) leaves it as it was. What else the folder
+// run that ends before (an argument found bad, a front end that cannot start) leaves it
+// as it was, its end() writing nothing. What else the folder
 // holds is left alone, and a folder holding a file of the recording's names that is not
 // an earlier recording's is refused (platform/record_folder.hpp).
 //
@@ -51,8 +52,10 @@ public:
     void graphics_frame(const Raster& raster);
     void input(const std::string& line);
     void beep(int hz, int ms);
-    // The last line, `end STATUS` (`end 74` after a failed write), written once. Returns
-    // an empty string, or the message for standard error when it cannot be written.
+    // The last line, `end STATUS` (`end 74` after a failed write), written once; nothing
+    // when no frame or event came before it and an earlier recording is in the folder.
+    // Returns an empty string, or the message for standard error when it cannot be
+    // written.
     std::string end(int status);
 
     int frames() const { return frame_; }
@@ -73,6 +76,7 @@ private:
     FolderLock lock_;
     CheckedFile events_;
     std::vector<std::filesystem::path> old_frames_;
+    bool earlier_ = false;  // an earlier recording is in the folder until begin()
     bool begun_ = false;
     int frame_ = 0;
     bool failed_ = false;

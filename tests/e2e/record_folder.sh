@@ -44,7 +44,7 @@ expect_refusal "a folder of notes" "notes/"
 [ "$(contents notes)" = "$before" ] && pass "the notes are untouched" ||
     fail "the notes changed: $(ls notes)"
 
-# ---- A script that cannot be read leaves an earlier recording as it was. ---------------
+# ---- A script that cannot be read leaves an earlier recording as it was. -------------
 run=good
 run good --script quit.txt --record rec
 [ "$status" = 0 ] && [ -f rec/0001.txt ] || fail "the first recording: status $status"
@@ -56,6 +56,15 @@ for bad in missing.txt "$work"; do
     [ "$(contents rec)" = "$before" ] && pass "--script $bad: the earlier recording is intact" ||
         fail "--script $bad: the earlier recording changed"
 done
+
+# A front end that cannot start (no terminal here) leaves it as it was too.
+run=noterm
+run noterm --terminal --record rec
+if [ "$status" = 101 ] && [ "$(contents rec)" = "$before" ]; then
+    pass "--terminal without a terminal: 101, the earlier recording is intact"
+else
+    fail "--terminal without a terminal: status $status, '$(cat noterm.err)', $(ls rec | wc -l) files"
+fi
 
 # ---- Two recordings into one folder at once: the second is refused. ------------------
 mkfifo lines

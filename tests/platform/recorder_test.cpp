@@ -213,6 +213,11 @@ TEST_F(RecordFolderCheck, AnEarlierRecordingStaysUntilTheFirstFrameOfTheNewOne) 
         Recorder rec(dir_.path(), write_page_png);  // a run that ends before its first frame
     }
     EXPECT_EQ(snapshot(dir_.path()), earlier);
+    {
+        Recorder rec(dir_.path(), write_page_png);  // the front end could not start
+        EXPECT_EQ(rec.end(101), "");
+    }
+    EXPECT_EQ(snapshot(dir_.path()), earlier);
 }
 
 TEST_F(RecordFolderCheck, ASecondRecordingIntoTheFolderIsRefusedWhileTheFirstRuns) {
