@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(read < lines.size(), "a line read after the script's last");
             FUZZ_CHECK(q4::utf8_valid(got), "a line read is not valid UTF-8");
             FUZZ_CHECK(q4::utf8_length(got) <= q4::Console::kMaxLine, "a line longer than 255");
-            const auto printable = [](char32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0); };
+            // C0, DEL and C1 are no characters of a line.
+            const auto printable = [](char32_t c) { return c >= 0x20 && (c < 0x7F || c >= 0xA0); };
             for (char32_t c : q4::utf8_decode(got))
                 FUZZ_CHECK(printable(c), "a control character was typed");
             // What the script line held, less its control characters, is what was typed.

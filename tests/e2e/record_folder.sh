@@ -63,7 +63,8 @@ run noterm --terminal --record rec
 if [ "$status" = 101 ] && [ "$(contents rec)" = "$before" ]; then
     pass "--terminal without a terminal: 101, the earlier recording is intact"
 else
-    fail "--terminal without a terminal: status $status, '$(cat noterm.err)', $(ls rec | wc -l) files"
+    fail "--terminal without a terminal: status $status, '$(cat noterm.err)'," \
+        "$(ls rec | wc -l) files"
 fi
 
 # ---- Two recordings into one folder at once: the second is refused. ------------------

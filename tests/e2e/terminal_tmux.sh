@@ -272,7 +272,8 @@ for frame in 1 12; do
     check "$what: still on the alternate screen while stopped" test "$(flag alternate_on)" = 0
     check "$what: cursor hidden while stopped" test "$(flag cursor_flag)" = 1
     check "$what: line wrap off while stopped" test "$(flag wrap_flag)" = 1
-    check "$what: stty settings while stopped differ: $(cat "$work/stty.before") / $(cat "$work/stty.stopped")" \
+    settings="$(cat "$work/stty.before") / $(cat "$work/stty.stopped")"
+    check "$what: stty settings while stopped differ: $settings" \
         cmp -s "$work/stty.before" "$work/stty.stopped"
     touch "$work/go"
     check "$what: not back on the alternate screen after fg" wait_until 5 on_alternate
