@@ -33,9 +33,9 @@ constexpr char kPushTitle[] = "\x1b[22;2t";
 constexpr char kPopTitle[] = "\x1b[23;2t";
 // The raster shown with its aspect: 640 x 200 * 10000 / 4500 square pixels.
 constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
-// The widest picture sent, in pixels: wider than a 4K screen, and a sixel of it stays a
-// few megabytes however large the terminal says it is.
-constexpr int kMaxPictureWidth = 4096;
+// The widest sixel picture sent, in pixels: wider than a 4K screen, and it stays a few
+// megabytes however large the terminal says it is.
+constexpr int kMaxSixelWidth = 4096;
 
 ColourMode colour_mode_from_environment() {
     const char* ct = std::getenv("COLORTERM");
@@ -170,9 +170,11 @@ void TerminalFrontend::draw_image(const TerminalSize& size, std::string& out) {
     const auto [cw, ch] = cell_pixels(answers_, size);
     // Sixel pictures keep off the last row: one that touches it scrolls the screen.
     const int rows_free = graphics_ == TerminalGraphics::Sixel ? size.rows - 1 : size.rows;
-    const double scale = std::min({static_cast<double>(size.cols) * cw / Raster::kWidth,
-                                   static_cast<double>(rows_free) * ch / kShownHeight,
-                                   static_cast<double>(kMaxPictureWidth) / Raster::kWidth});
+    double scale = std::min(static_cast<double>(size.cols) * cw / Raster::kWidth,
+                            static_cast<double>(rows_free) * ch / kShownHeight);
+    // A sixel's pixels are ours to make; kitty scales the picture itself.
+    if (graphics_ == TerminalGraphics::Sixel)
+        scale = std::min(scale, static_cast<double>(kMaxSixelWidth) / Raster::kWidth);
     const int w = std::max(1, static_cast<int>(Raster::kWidth * scale));
     const int h = std::max(1, static_cast<int>(kShownHeight * scale));
     if (graphics_ == TerminalGraphics::Kitty) {
