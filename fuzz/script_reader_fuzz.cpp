@@ -33,14 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(read < lines.size(), "a line read after the script's last");
             FUZZ_CHECK(q4::utf8_valid(got), "a line read is not valid UTF-8");
             FUZZ_CHECK(q4::utf8_length(got) <= q4::Console::kMaxLine, "a line longer than 255");
+            // C0, DEL and C1 are no characters of a line.
+            const auto printable = [](char32_t c) { return c >= 0x20 && (c < 0x7F || c >= 0xA0); };
             for (char32_t c : q4::utf8_decode(got))
-                FUZZ_CHECK(c >= 0x20 && c != 0x7F, "a control character was typed");
+                FUZZ_CHECK(printable(c), "a control character was typed");
             // What the script line held, less its control characters, is what was typed.
             std::u32string want;
             std::u32string all = q4::utf8_decode(lines[read]);
             if (all.size() > q4::Console::kMaxLine) all.resize(q4::Console::kMaxLine);
             for (char32_t c : all)
-                if (c >= 0x20 && c != 0x7F) want.push_back(c);
+                if (printable(c)) want.push_back(c);
             FUZZ_CHECK(q4::utf8_decode(got) == want, "the line read is not the line typed");
             ++read;
         }

@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 
+#include <set>
 #include <stdexcept>
 
 namespace q4 {
@@ -25,6 +26,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     CommandLine cl;
     bool frontend_set = false;
     bool printer_set = false;
+    std::set<std::string> valued;  // the options with a value given so far
     auto set_frontend = [&](FrontendChoice f, const std::string& flag) {
         if (frontend_set && cl.frontend != f)
             throw std::invalid_argument(flag + " cannot be combined with another front end");
@@ -33,9 +35,12 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An option given twice would silently lose one of its values.
         auto value = [&]() -> std::string {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 throw std::invalid_argument(a + " needs a value");
+            if (!valued.insert(a).second)
+                throw std::invalid_argument(a + " is given more than once");
             return args[++i];
         };
         if (a == "--help" || a == "-h") {

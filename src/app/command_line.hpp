@@ -18,7 +18,9 @@ struct CommandLine {
     bool practice = false;  // --practice: slips named and mended, no completion code
 };
 
-// Throws std::invalid_argument with a message for the student on a bad command line.
+// Throws std::invalid_argument with a message for the student on a bad command line: an
+// unknown argument, an option without its value, an option with a value given twice, two
+// front ends, --printer with --printer-command.
 CommandLine parse_command_line(const std::vector<std::string>& args);
 std::string usage_text();
 

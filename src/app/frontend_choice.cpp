@@ -33,7 +33,7 @@ std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
     switch (cl.frontend) {
         case FrontendChoice::Script:
             try {
-                return std::make_unique<ScriptFrontend>(ScriptFrontend::read_script(cl.script));
+                return ScriptFrontend::from_file(cl.script);
             } catch (const std::runtime_error& e) {
                 throw std::invalid_argument(e.what());  // a bad --script is the user's error
             }

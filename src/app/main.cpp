@@ -24,7 +24,10 @@ namespace {
 void say(const std::string& text, std::FILE* to = stderr) { std::fputs(text.c_str(), to); }
 
 int run_program(const q4::CommandLine& cl) {
-    // The record folder first: a folder that cannot be made is reported before the
+    // A script that cannot be read is found before the record folder is touched.
+    std::unique_ptr<q4::Frontend> frontend;
+    if (cl.frontend == q4::FrontendChoice::Script) frontend = q4::make_frontend(cl);
+    // The record folder next: a folder that cannot be made is reported before the
     // terminal is taken over.
     std::optional<q4::Recorder> recorder;
     if (!cl.record.empty()) {
@@ -36,9 +39,8 @@ int run_program(const q4::CommandLine& cl) {
         }
     }
     std::unique_ptr<q4::PrinterPort> printer = q4::make_printer(cl);
-    std::unique_ptr<q4::Frontend> frontend;
     try {
-        frontend = q4::make_frontend(cl);
+        if (!frontend) frontend = q4::make_frontend(cl);
     } catch (const q4::FrontendUnavailable& e) {
         say(std::string("q4: ") + e.what() + "\n");
         if (recorder) recorder->end(101);

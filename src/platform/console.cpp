@@ -7,6 +7,14 @@
 
 namespace q4 {
 
+namespace {
+
+// C0, DEL and C1: no character of a line, and never to be shown raw, where a terminal
+// would take it for a command (U+009B is CSI).
+bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+}  // namespace
+
 Console::Console(Frontend& frontend, Recorder* recorder) : fe_(frontend), rec_(recorder) {}
 
 void Console::present(bool input_cursor) {
@@ -39,7 +47,7 @@ std::string Console::read_line() {
                 line.pop_back();
                 text_.erase_back();
             }
-        } else if (line.size() < kMaxLine && k.ch >= 0x20 && k.ch != 0x7F) {
+        } else if (line.size() < kMaxLine && !is_control(k.ch)) {
             line.push_back(k.ch);
             text_.write_char(k.ch);
         }

@@ -26,8 +26,9 @@ public:
     const Raster& raster() const { return raster_; }
 
     // Echoes the typed characters at the cursor in the current attribute, Backspace
-    // corrects, ENTER ends; at most 255 characters; the cursor then stands at the start
-    // of the next row. Returns UTF-8.
+    // corrects, ENTER ends; at most 255 characters; control characters (C0, DEL, C1) are
+    // neither echoed nor kept; the cursor then stands at the start of the next row.
+    // Returns UTF-8.
     std::string read_line();
     bool key_pressed();
 

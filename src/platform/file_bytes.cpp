@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <system_error>
 
 namespace q4 {
 
@@ -43,6 +45,69 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& file, st
         bytes.append(buf, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+namespace {
+
+constexpr std::size_t kReadChunk = 65536;
+
+[[noreturn]] void cannot_read(const std::filesystem::path& file, int error) {
+    throw std::system_error(error, std::generic_category(), file.string());
+}
+
+}  // namespace
+
+LineReader::LineReader(const std::filesystem::path& file, std::size_t keep)
+    : file_(file), keep_(keep), buf_(kReadChunk) {
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) cannot_read(file, errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd_);
+        cannot_read(file, e);
+    }
+}
+
+LineReader::~LineReader() { ::close(fd_); }
+
+bool LineReader::fill() {
+    if (pos_ < len_) return true;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf_.data(), buf_.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) cannot_read(file_, errno);
+        pos_ = 0;
+        len_ = static_cast<std::size_t>(n);
+        return n > 0;
+    }
+}
+
+bool LineReader::at_end() { return !fill(); }
+
+std::optional<std::string> LineReader::next() {
+    if (!fill()) return std::nullopt;
+    std::string line;
+    std::size_t length = 0;  // of the whole line, the bytes dropped included
+    bool cr_last = false;
+    while (fill()) {
+        const char* start = buf_.data() + pos_;
+        const std::size_t avail = len_ - pos_;
+        const void* lf = std::memchr(start, '\n', avail);
+        const std::size_t part =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
+        if (line.size() < keep_) line.append(start, std::min(part, keep_ - line.size()));
+        if (part > 0) cr_last = start[part - 1] == '\r';
+        length += part;
+        pos_ += part;
+        if (lf) {
+            ++pos_;
+            break;
+        }
+    }
+    // The CR is dropped only where it is still in what was kept.
+    if (cr_last && length <= keep_) line.pop_back();
+    return line;
 }
 
 }  // namespace q4

@@ -1,6 +1,8 @@
 #include "platform/recorder.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -8,23 +10,13 @@
 #include <system_error>
 
 #include "platform/program_exit.hpp"
+#include "platform/record_folder.hpp"
 
 namespace q4 {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// NNNN.txt, NNNN.attr or NNNN.png with four digits or more: the files a recording makes
-// besides events.txt.
-bool is_frame_file(std::string_view name) {
-    const std::size_t dot = name.find('.');
-    if (dot == std::string_view::npos || dot < 4) return false;
-    for (std::size_t i = 0; i < dot; ++i)
-        if (name[i] < '0' || name[i] > '9') return false;
-    const std::string_view ext = name.substr(dot + 1);
-    return ext == "txt" || ext == "attr" || ext == "png";
-}
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
@@ -34,6 +26,10 @@ std::string cannot_write(const fs::path& file, int error) {
 
 }  // namespace
 
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 Recorder::Recorder(fs::path dir, PageWriter write_png)
     : dir_(std::move(dir)), write_png_(std::move(write_png)) {
     std::error_code ec;
@@ -42,20 +38,40 @@ Recorder::Recorder(fs::path dir, PageWriter write_png)
     if (!fs::is_directory(dir_, is_dir_ec))
         throw std::runtime_error("cannot create the record folder " + dir_.string() + ": " +
                                  (ec ? ec.message() : "it is not a folder"));
-    remove_old_recording();
-    if (const int e = events_.open(dir_ / "events.txt", O_WRONLY | O_CREAT | O_TRUNC))
-        throw std::runtime_error(cannot_write(dir_ / "events.txt", e));
+    const fs::path events = dir_ / "events.txt";
+    // The lock is held on events.txt itself, for the whole run: a second q4 recording into
+    // the folder would mix its frames and events with ours. A FIFO must not block the open.
+    bool created = true;
+    int fd = ::open(events.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(events.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    }
+    if (fd < 0) throw std::runtime_error(cannot_write(events, errno));
+    lock_.fd_ = fd;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error(dir_.string() + " is being recorded into by another q4");
+    RecordFolder folder = check_record_folder(dir_, created);
+    if (folder.refusal.empty()) {
+        old_frames_ = std::move(folder.old_frames);
+        earlier_ = folder.earlier;
+        if (const int e = events_.open(events, O_WRONLY)) folder.refusal = cannot_write(events, e);
+    }
+    if (!folder.refusal.empty()) {
+        if (created) fs::remove(events, ec);
+        throw std::runtime_error(folder.refusal);
+    }
 }
 
-void Recorder::remove_old_recording() {
-    // A new recording replaces an earlier one in the same folder: frames restart at 0001,
-    // and stale frames of a longer earlier run must not pass for frames of this one.
+int Recorder::begin() {
+    if (begun_) return 0;
+    begun_ = true;
+    // A new recording replaces the earlier one: frames restart at 0001, and stale frames
+    // of a longer earlier run must not pass for frames of this one.
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir_, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && is_frame_file(name))
-            fs::remove(entry.path(), ec);
-    }
+    for (const fs::path& frame : old_frames_) fs::remove(frame, ec);
+    old_frames_.clear();
+    return events_.regular() ? events_.truncate(0) : 0;
 }
 
 std::string Recorder::next_name() {
@@ -86,11 +102,13 @@ int Recorder::append_event(const std::string& line) {
 
 void Recorder::event(const std::string& line, const std::string& frame) {
     if (failed_) return;
+    if (const int e = begin()) fail(cannot_write(dir_ / "events.txt", e), frame);
     if (const int e = append_event(line)) fail(cannot_write(dir_ / "events.txt", e), frame);
 }
 
 void Recorder::text_frame(const TextScreen& screen) {
     if (failed_) return;
+    if (const int e = begin()) fail(cannot_write(dir_ / "events.txt", e), {});
     const std::string name = next_name();
     const fs::path txt = dir_ / (name + ".txt");
     const fs::path attr = dir_ / (name + ".attr");
@@ -101,6 +119,7 @@ void Recorder::text_frame(const TextScreen& screen) {
 
 void Recorder::graphics_frame(const Raster& raster) {
     if (failed_) return;
+    if (const int e = begin()) fail(cannot_write(dir_ / "events.txt", e), {});
     const std::string name = next_name();
     try {
         write_png_(raster, raster.visible_page(), dir_ / (name + ".png"));
@@ -119,7 +138,11 @@ void Recorder::beep(int hz, int ms) {
 std::string Recorder::end(int status) {
     if (ended_) return {};
     ended_ = true;
-    const int e = append_event("end " + std::to_string(failed_ ? kStatusLost : status));
+    // A run that ends before its first frame (a front end that cannot start) has shown
+    // nothing worth an earlier recording's place.
+    if (!begun_ && earlier_) return {};
+    int e = failed_ ? 0 : begin();
+    if (e == 0) e = append_event("end " + std::to_string(failed_ ? kStatusLost : status));
     if (e == 0 || failed_) return {};  // a failure before has been reported already
     failed_ = true;
     return "q4: the recording is not complete: " + cannot_write(dir_ / "events.txt", e);

@@ -1,11 +1,10 @@
 #include "platform/script_frontend.hpp"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
-#include "platform/file_bytes.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
 
@@ -16,15 +15,45 @@ namespace {
 ProgramExit script_ended() { return ProgramExit{kStatusScriptEnded, "q4: script ended"}; }
 
 constexpr std::size_t kMaxTypedCharacters = 255;
+// A character is at most four bytes of UTF-8, and an invalid byte reads as one character:
+// the first 255 characters of a line are always among its first 1020 bytes.
+constexpr std::size_t kMaxTypedBytes = 4 * kMaxTypedCharacters;
+
+std::runtime_error cannot_read_script(const std::system_error& e) {
+    return std::runtime_error(std::string("cannot read the script ") + e.what());
+}
+
+// A read that fails in the middle of the run: the script's lines are not all typed, nor
+// did it end.
+ProgramExit unreadable_script(const std::system_error& e) {
+    return ProgramExit{kStatusBadArgument, std::string("q4: cannot read the script ") + e.what()};
+}
 
 }  // namespace
 
 ScriptFrontend::ScriptFrontend(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
+ScriptFrontend::ScriptFrontend(FromFile, std::unique_ptr<LineReader> reader)
+    : reader_(std::move(reader)) {}
+
+std::unique_ptr<ScriptFrontend> ScriptFrontend::from_file(const std::filesystem::path& file) {
+    try {
+        return std::unique_ptr<ScriptFrontend>(
+            new ScriptFrontend(FromFile{}, std::make_unique<LineReader>(file, kMaxTypedBytes)));
+    } catch (const std::system_error& e) {
+        throw cannot_read_script(e);
+    }
+}
+
 std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = read_file_bytes(file);
-    if (!bytes) throw std::runtime_error("cannot read the script " + file.string());
-    return split_script(*bytes);
+    try {
+        LineReader reader(file, kMaxTypedBytes);
+        std::vector<std::string> lines;
+        while (std::optional<std::string> line = reader.next()) lines.push_back(std::move(*line));
+        return lines;
+    } catch (const std::system_error& e) {
+        throw cannot_read_script(e);
+    }
 }
 
 std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {
@@ -40,32 +69,58 @@ std::vector<std::string> ScriptFrontend::split_script(std::string_view bytes) {
     return lines;
 }
 
-Key ScriptFrontend::read_key() {
-    if (line_ == lines_.size()) throw script_ended();
-    const std::string& line = lines_[line_];
-    if (byte_ < line.size() && typed_ < kMaxTypedCharacters) {
-        ++typed_;
-        return Key{Key::Kind::Char, utf8_next(line, byte_)};
-    }
-    ++line_;
+bool ScriptFrontend::next_line() {
     byte_ = 0;
     typed_ = 0;
+    if (reader_) {
+        std::optional<std::string> line;
+        try {
+            line = reader_->next();
+        } catch (const std::system_error& e) {
+            throw unreadable_script(e);
+        }
+        typing_ = line.has_value();
+        if (typing_) line_ = std::move(*line);
+    } else {
+        typing_ = next_ < lines_.size();
+        if (typing_) line_ = std::move(lines_[next_++]);
+    }
+    return typing_;
+}
+
+Key ScriptFrontend::read_key() {
+    if (!typing_ && !next_line()) throw script_ended();
+    if (byte_ < line_.size() && typed_ < kMaxTypedCharacters) {
+        ++typed_;
+        return Key{Key::Kind::Char, utf8_next(line_, byte_)};
+    }
+    typing_ = false;
     return Key{Key::Kind::Enter, 0};
 }
 
 std::size_t ScriptFrontend::keys_left() const {
     std::size_t left = 0;
-    for (std::size_t l = line_; l < lines_.size(); ++l) {
-        const std::size_t chars = std::min(utf8_length(lines_[l]), kMaxTypedCharacters);
-        left += chars + 1 - (l == line_ ? typed_ : 0);
-    }
+    if (typing_) left += std::min(utf8_length(line_), kMaxTypedCharacters) + 1 - typed_;
+    for (std::size_t l = next_; l < lines_.size(); ++l)
+        left += std::min(utf8_length(lines_[l]), kMaxTypedCharacters) + 1;
     return left;
 }
 
 bool ScriptFrontend::key_waiting() {
     // A key test with nothing left to type would wait for ever (the blinking of the
     // schemes polls until a key comes): the script has run out.
-    if (line_ == lines_.size()) throw script_ended();
+    if (typing_) return true;
+    bool more = false;
+    if (reader_) {
+        try {
+            more = !reader_->at_end();
+        } catch (const std::system_error& e) {
+            throw unreadable_script(e);
+        }
+    } else {
+        more = next_ < lines_.size();
+    }
+    if (!more) throw script_ended();
     return true;
 }
 

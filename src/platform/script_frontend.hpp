@@ -1,13 +1,16 @@
 #pragma once
 // The front end of tests and scripted runs: no screen, no keyboard. Typed lines come
-// from a list, time is virtual (a delay returns at once), and the screens are seen only
-// through the recorder.
+// from a list or a file, time is virtual (a delay returns at once), and the screens are
+// seen only through the recorder.
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_bytes.hpp"
 #include "platform/frontend.hpp"
 
 namespace q4 {
@@ -17,7 +20,13 @@ public:
     // Each line is typed as its characters followed by ENTER; a line is cut to 255
     // characters.
     explicit ScriptFrontend(std::vector<std::string> lines);
-    // Reads a UTF-8 file, one line per line; throws std::runtime_error when unreadable.
+    // The lines of a UTF-8 file, one typed line per line, read as they are typed: a
+    // script of any size, a pipe or a device, takes the same memory. Throws
+    // std::runtime_error, with the reason, when the file cannot be opened or is a folder;
+    // a read that fails later ends the run with status 2 and the reason.
+    static std::unique_ptr<ScriptFrontend> from_file(const std::filesystem::path& file);
+    // Reads a whole UTF-8 file, one line per line, each cut to the bytes of its first 255
+    // characters; throws std::runtime_error when unreadable.
     static std::vector<std::string> read_script(const std::filesystem::path& file);
     // The lines of a script's bytes: split at LF, a CR before the LF dropped, a final
     // line without LF kept, the bytes otherwise as they are (invalid UTF-8 included).
@@ -32,15 +41,23 @@ public:
     void tone_on(int) override {}
     void tone_off() override {}
 
-    // The keys not typed yet, ENTERs included.
+    // The keys not typed yet, ENTERs included (of a file: of the line being typed).
     std::size_t keys_left() const;
 
 private:
+    struct FromFile {};
+    ScriptFrontend(FromFile, std::unique_ptr<LineReader> reader);
+    // Makes the next line the one being typed; false when none is left.
+    bool next_line();
+
     // The lines are decoded as they are typed: a script of hundreds of lines is not turned
-    // into thousands of keys before the run starts. line_ is the one being typed, byte its
-    // next byte, typed the characters of it typed so far.
+    // into thousands of keys before the run starts. line_ is the one being typed (while
+    // typing_), byte its next byte, typed the characters of it typed so far.
     std::vector<std::string> lines_;
-    std::size_t line_ = 0;
+    std::unique_ptr<LineReader> reader_;  // or the file the lines come from
+    std::size_t next_ = 0;                // the next of lines_ to type
+    std::string line_;
+    bool typing_ = false;
     std::size_t byte_ = 0;
     std::size_t typed_ = 0;
     std::int64_t clock_ = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace q4 {
 namespace {
@@ -36,6 +38,32 @@ TEST(CommandLine, RefusesWhatCannotBeMeant) {
         {"s.txt"},
     };
     for (const auto& args : bad) EXPECT_THROW(parse_command_line(args), std::invalid_argument);
+}
+
+TEST(CommandLine, RefusesAnOptionWithAValueGivenTwice) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--record", "a", "--record", "b"}, "--record is given more than once"},
+        {{"--record", "a", "--record", "a"}, "--record is given more than once"},
+        {{"--script", "s", "--printer", "p", "--script", "t"}, "--script is given more than once"},
+        {{"--printer", "p", "--printer", "q"}, "--printer is given more than once"},
+        {{"--printer-command", "lp", "--printer-command", "lpr"},
+         "--printer-command is given more than once"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse_command_line(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    // A flag said twice means the same: nothing is lost.
+    EXPECT_TRUE(parse_command_line({"--practice", "--practice"}).practice);
+    EXPECT_EQ(parse_command_line({"--terminal", "--terminal"}).frontend, FrontendChoice::Terminal);
 }
 
 }  // namespace

@@ -9,55 +9,25 @@ set -u
 q4=$(realpath "${1:?usage: terminal_kitty.sh Q4_BINARY}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$(realpath "$0")")/checks.sh"
+here=$(dirname "$(realpath "$0")")
+. "$here/checks.sh"
 
 # Prints "kitty SIGNATURE_OK WIDTHxHEIGHT IEND_OK", "sixel" or "none ..." for the first
 # picture q4 sends on its way through the lines of a run.
 first_picture() {
-    python3 - "$1" "$work" <<'PY'
-import base64, fcntl, os, pty, re, select, signal, struct, subprocess, sys, termios, time
+    python3 - "$here" "$1" "$work" <<'PY'
+import base64, struct, sys
 
-q4, cwd = sys.argv[1], sys.argv[2]
-master, slave = pty.openpty()
-fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 1000, 600))
-env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
-for name in ("DISPLAY", "WAYLAND_DISPLAY", "COLORTERM"):
-    env.pop(name, None)
-p = subprocess.Popen([q4, "--terminal"], stdin=slave, stdout=slave, stderr=slave, cwd=cwd,
-                     env=env, start_new_session=True)
-os.close(slave)
-out = b""
+sys.path.insert(0, sys.argv[1])
+from fake_terminal import FakeTerminal
 
-def read_until_quiet(quiet=0.3, limit=10.0):
-    """Takes what q4 writes until it has been silent for `quiet` seconds."""
-    global out
-    end, last = time.time() + limit, time.time()
-    while time.time() < end and time.time() - last < quiet:
-        if select.select([master], [], [], 0.05)[0]:
-            try:
-                data = os.read(master, 65536)
-            except OSError:
-                return
-            if not data:
-                return
-            out += data
-            last = time.time()
-
-limit = time.time() + 10
-while b"\x1b[c" not in out and time.time() < limit:
-    read_until_quiet(0.05, 0.5)
+term = FakeTerminal(sys.argv[2], sys.argv[3], 30, 100, 1000, 600)
 # kitty knows its graphics, and the DA1 answer says sixel too.
-os.write(master, b"\x1b_Gi=31;OK\x1b\\\x1b[?62;4c")
-read_until_quiet()
+term.answer(b"\x1b_Gi=31;OK\x1b\\\x1b[?62;4c")
 kitty, sixel = b"\x1b_Ga=T,", b"\x1bP9;1;0q"
-for line in ["", "7", "", "y", "y", "y", "", "", "", "", "", "", "y", "", "", "1", ""]:
-    if kitty in out or sixel in out:
-        break
-    os.write(master, line.encode() + b"\r")
-    read_until_quiet()
-p.send_signal(signal.SIGTERM)
-read_until_quiet()
-p.wait(10)
+term.type_until(lambda out: kitty in out or sixel in out)
+term.end()
+out = term.out
 
 start = out.find(kitty)
 if start >= 0:

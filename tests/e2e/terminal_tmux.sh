@@ -71,16 +71,40 @@ exec sleep 600
 SCRIPT
 chmod +x "$work/run.sh"
 
-# Starts q4 with the arguments in a fresh cols x rows pane.
+# The same with job control, as in an interactive shell: q4 runs as a job of its own in
+# the foreground; when it stops, the shell notes the settings and the status, waits for
+# the file "go" and continues it with fg.
+cat >"$work/run_job.sh" <<'SCRIPT'
+#!/bin/bash
+cd "$(dirname "$0")"
+set -m
+trap 'true' INT
+stty -g >stty.before
+echo BEFORE-Q4
+sh -c 'echo $$ >pid; exec "$@"' sh "$@"
+echo $? >stop_status
+stty -g >stty.stopped
+while [ ! -f go ]; do sleep 0.1; done
+fg
+echo $? >status.tmp && mv status.tmp status
+stty -g >stty.after
+echo "EXIT=$(cat status)"
+exec sleep 600
+SCRIPT
+chmod +x "$work/run_job.sh"
+
+# Starts q4 with the arguments in a fresh cols x rows pane (RUNNER: the pane's script).
+RUNNER=run.sh
 start() {
     local cols=$1 rows=$2
     shift 2
     t kill-server
     # A server still going down keeps its socket a moment; a new session must not go to it.
     for ((i = 0; i < 50; i++)); do t has-session 2>/dev/null || break; sleep 0.1; done
-    rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after"
-    t new-session -d -s q4 -x "$cols" -y "$rows" "$work/run.sh" "$@" ||
-        { sleep 0.5; t new-session -d -s q4 -x "$cols" -y "$rows" "$work/run.sh" "$@"; }
+    rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after" \
+        "$work/stop_status" "$work/stty.stopped" "$work/go"
+    t new-session -d -s q4 -x "$cols" -y "$rows" "$work/$RUNNER" "$@" ||
+        { sleep 0.5; t new-session -d -s q4 -x "$cols" -y "$rows" "$work/$RUNNER" "$@"; }
 }
 
 # wait_until SECONDS COMMAND...: true as soon as the command succeeds.
@@ -188,26 +212,28 @@ done
 
 # ---- 2b. Ended by a signal at every kind of screen, the pictures included. ---------
 frame_reached() { grep -q "^frame $(printf %04d "$1") " "$work/rec/events.txt" 2>/dev/null; }
+# Starts a recorded run and types the run's lines up to frame $1; false when it does not
+# get there. Sets kind to the frame's kind (text or graphics).
+run_to_frame() {
+    local frame=$1 n line
+    rm -rf "$work/rec"
+    start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
+    for ((n = 1; n < frame; n++)); do
+        wait_until 10 frame_reached "$n" || return 1
+        line=${RUN_LINES[$((n - 1))]}
+        [ -n "$line" ] && t send-keys -t q4 -l "$line"
+        t send-keys -t q4 Enter
+    done
+    wait_until 10 frame_reached "$frame" || return 1
+    kind=$(grep "^frame $(printf %04d "$frame") " "$work/rec/events.txt" | cut -d' ' -f3)
+}
 for frame in "${SIGNAL_FRAMES[@]}"; do
     for sig in TERM HUP INT; do
-        rm -rf "$work/rec"
-        start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
-        reached=1
-        for ((n = 1; n < frame; n++)); do
-            if ! wait_until 10 frame_reached "$n"; then
-                reached=0
-                break
-            fi
-            line=${RUN_LINES[$((n - 1))]}
-            [ -n "$line" ] && t send-keys -t q4 -l "$line"
-            t send-keys -t q4 Enter
-        done
-        if [ $reached = 0 ] || ! wait_until 10 frame_reached "$frame"; then
+        if ! run_to_frame "$frame"; then
             fail "SIG$sig at frame $frame: the run did not get there"
             t send-keys -t q4 C-c
             continue
         fi
-        kind=$(grep "^frame $(printf %04d "$frame") " "$work/rec/events.txt" | cut -d' ' -f3)
         case $sig in
             INT) t send-keys -t q4 C-c; want=130 ;;
             TERM) kill -TERM "$(cat "$work/pid")"; want=143 ;;
@@ -217,9 +243,66 @@ for frame in "${SIGNAL_FRAMES[@]}"; do
     done
 done
 
-# ---- 3. End of input: nothing more can be typed. -------------------------------------
-start 80 25 sh -c "printf 'ab' | \"$q4\" --terminal"
-check_restored "end of input" 0
+# ---- 2c. Stopped from outside and continued: the terminal is given back while q4 is
+# stopped and taken again, everything redrawn, when it goes on (a text screen and a
+# picture).
+stopped_at() { [ -f "$work/stop_status" ]; }
+on_alternate() { [ "$(flag alternate_on)" = 1 ]; }
+screen_back() { t capture-pane -p -t q4 | cmp -s - "$work/before_stop.txt"; }
+typed_ab() { [ "$(left_of_cursor x 2)" = ab ]; }
+RUNNER=run_job.sh
+for frame in 1 12; do
+    if ! run_to_frame "$frame"; then
+        fail "SIGTSTP at frame $frame: the run did not get there"
+        t send-keys -t q4 C-c
+        touch "$work/go"
+        continue
+    fi
+    what="SIGTSTP at frame $frame ($kind)"
+    t capture-pane -p -t q4 >"$work/before_stop.txt"
+    step_failures=0
+    kill -TSTP "$(cat "$work/pid")"
+    if ! wait_until 5 stopped_at; then
+        fail "$what: q4 did not stop"
+        touch "$work/go"
+        continue
+    fi
+    check "$what: stopped with status $(cat "$work/stop_status"), expected 148" \
+        test "$(cat "$work/stop_status")" = 148
+    check "$what: still on the alternate screen while stopped" test "$(flag alternate_on)" = 0
+    check "$what: cursor hidden while stopped" test "$(flag cursor_flag)" = 1
+    check "$what: line wrap off while stopped" test "$(flag wrap_flag)" = 1
+    settings="$(cat "$work/stty.before") / $(cat "$work/stty.stopped")"
+    check "$what: stty settings while stopped differ: $settings" \
+        cmp -s "$work/stty.before" "$work/stty.stopped"
+    touch "$work/go"
+    check "$what: not back on the alternate screen after fg" wait_until 5 on_alternate
+    check "$what: the screen was not drawn again after fg" wait_until 5 screen_back
+    check "$what: the terminal is not raw again after fg" \
+        test "$(stty -F "$(flag pane_tty)" -g)" != "$(cat "$work/stty.before")"
+    if [ "$kind" = text ]; then
+        t send-keys -t q4 -l "ab"
+        check "$what: 'ab' typed after fg is not at the cursor" wait_until 3 typed_ab
+    fi
+    [ $step_failures = 0 ] && pass "$what: terminal given back, taken again and redrawn"
+    t send-keys -t q4 C-c
+    check_restored "$what, then Ctrl+C" 130
+done
+RUNNER=run.sh
+
+# ---- 3. Input that is no terminal: refused before the terminal is taken over. --------
+for input in "printf 'ab' |" "</dev/null"; do
+    case $input in
+        \<*) start 80 25 sh -c "\"$q4\" --terminal $input" ;;
+        *) start 80 25 sh -c "$input \"$q4\" --terminal" ;;
+    esac
+    check_restored "input $input" 101
+    if pane_has "q4: the standard input is not a terminal"; then
+        pass "input $input: refused with a message"
+    else
+        fail "input $input: no message that the input is not a terminal"
+    fi
+done
 
 # ---- 4. A small terminal: a request to enlarge it, and on when it is large enough. ---
 start 70 20 "$q4" --terminal

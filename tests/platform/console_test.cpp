@@ -11,6 +11,7 @@
 
 #include "platform/program_exit.hpp"
 #include "platform/script_frontend.hpp"
+#include "platform/utf8.hpp"
 
 namespace q4 {
 namespace {
@@ -72,6 +73,22 @@ TEST(Console, BackspaceCorrectsAndTheLineStopsAt255Characters) {
     const std::string line = c.read_line();
     EXPECT_EQ(line.size(), 255u);
     EXPECT_EQ(line.substr(0, 2), "cx");
+}
+
+TEST(Console, ControlCharactersAreNeitherEchoedNorKept) {
+    // C0, DEL and C1 (U+009B would start a command in a terminal); what follows them is
+    // typed as usual, and printable neighbours of the C1 range are kept.
+    const std::u32string typed = U"a\x07" U"b\x1b[c\x7f" U"d\x80\x85\x9b\x9f" U"e\xa0\xff" U"Ж";
+    std::vector<Key> keys;
+    for (const char32_t ch : typed) keys.push_back({Key::Kind::Char, ch});
+    keys.push_back({Key::Kind::Enter, 0});
+    KeyFrontend fe(keys);
+    Console c(fe, nullptr);
+    c.text().go_to(1, 1);
+    const std::string want = utf8_encode(U"ab[cde\xa0\xff" U"Ж");
+    EXPECT_EQ(c.read_line(), want);
+    EXPECT_EQ(c.text().text_at(1, 1, 9), want);
+    EXPECT_EQ(c.text().cell(10, 1).ch, U' ');
 }
 
 // Keeps the visible page of every raster shown while a line is typed.
@@ -201,6 +218,29 @@ TEST(Console, ScriptFileOneTypedLinePerLine) {
     EXPECT_THROW(ScriptFrontend::read_script(dir.path), std::runtime_error);
 }
 
+TEST(Console, AScriptFileIsTypedAsItIsRead) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    std::string huge;
+    for (int i = 0; i < 5'000'000; ++i) huge += "ж";  // 10 MB
+    std::ofstream(dir.path / "s.txt", std::ios::binary) << huge << "\r\n7\n\n";
+    const auto fe = ScriptFrontend::from_file(dir.path / "s.txt");
+    Console c(*fe, nullptr);
+    std::string first;
+    for (int i = 0; i < 255; ++i) first += "ж";
+    EXPECT_EQ(c.read_line(), first);
+    EXPECT_TRUE(c.key_pressed());
+    EXPECT_EQ(c.read_line(), "7");
+    EXPECT_EQ(c.read_line(), "");
+    try {
+        c.key_pressed();
+        FAIL() << "no line was left";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 3);
+    }
+    EXPECT_THROW(ScriptFrontend::from_file(dir.path / "missing.txt"), std::runtime_error);
+}
+
 TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {
     TempDir dir;
     {
@@ -241,8 +281,14 @@ namespace {
 TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
     TempDir dir;
     fs::create_directories(dir.path);
-    for (const char* name : {"0001.txt", "0007.png", "0012.attr", "events.txt"})
-        std::ofstream(dir.path / name) << "old";
+    {
+        ScriptFrontend fe({"7", "8", "9"});
+        Recorder rec(dir.path, write_page_png);
+        Console c(fe, &rec);
+        for (int i = 0; i < 3; ++i) c.read_line();
+        rec.end(0);
+    }
+    std::ofstream(dir.path / "0004.txt") << "a frame of a run killed before its line";
     std::ofstream(dir.path / "notes.txt") << "mine";
     {
         ScriptFrontend fe({""});
@@ -252,8 +298,8 @@ TEST(Recorder, ANewRecordingReplacesAnEarlierOneInTheSameFolder) {
         rec.end(0);
     }
     EXPECT_EQ(slurp(dir.path / "events.txt"), "frame 0001 text\ninput \nend 0\n");
-    EXPECT_FALSE(fs::exists(dir.path / "0007.png"));
-    EXPECT_FALSE(fs::exists(dir.path / "0012.attr"));
+    for (const char* gone : {"0002.txt", "0002.attr", "0003.txt", "0003.attr", "0004.txt"})
+        EXPECT_FALSE(fs::exists(dir.path / gone)) << gone;
     EXPECT_EQ(slurp(dir.path / "notes.txt"), "mine");
 }
 

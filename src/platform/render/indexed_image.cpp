@@ -18,8 +18,8 @@ IndexedImage scale_nearest(const IndexedImage& src, int w, int h) {
             static_cast<int>(static_cast<long long>(x) * src.width / w);
     for (int y = 0; y < h; ++y) {
         const int syy = static_cast<int>(static_cast<long long>(y) * src.height / h);
-        const std::uint8_t* in = &src.px[static_cast<std::size_t>(syy * src.width)];
-        std::uint8_t* o = &out.px[static_cast<std::size_t>(y * w)];
+        const std::uint8_t* in = &src.px[IndexedImage::pixels(syy, src.width)];
+        std::uint8_t* o = &out.px[IndexedImage::pixels(y, w)];
         for (int x = 0; x < w; ++x) o[x] = in[sx[static_cast<std::size_t>(x)]];
     }
     return out;

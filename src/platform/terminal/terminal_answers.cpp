@@ -28,7 +28,23 @@ int to_int(std::string_view s) {
     return v;
 }
 
+bool believed(int cell_width, int cell_height) {
+    return cell_width >= 1 && cell_width <= kMaxCellPixels && cell_height >= 1 &&
+           cell_height <= kMaxCellPixels;
+}
+
 }  // namespace
+
+CellPixels cell_pixels(const TerminalAnswers& answers, const TerminalSize& size) {
+    if (believed(answers.cell_width, answers.cell_height))
+        return {answers.cell_width, answers.cell_height};
+    if (size.cols > 0 && size.rows > 0) {
+        const int w = size.width_px / size.cols;
+        const int h = size.height_px / size.rows;
+        if (believed(w, h)) return {w, h};
+    }
+    return {8, 16};
+}
 
 std::string terminal_questions(bool ask_kitty) {
     return (ask_kitty ? kitty_query() : std::string()) + "\x1b[16t" + "\x1b[c";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/terminal_session.hpp"
+
 namespace q4 {
 
 struct TerminalAnswers {
@@ -20,5 +22,16 @@ struct TerminalAnswers {
 // The questions, in the order the answers are expected.
 std::string terminal_questions(bool ask_kitty);
 TerminalAnswers parse_terminal_answers(std::string_view bytes);
+
+// The largest character cell believed, in pixels either way: 25 rows of it are taller
+// than any screen. A larger size, told or worked out, is taken as not known.
+inline constexpr int kMaxCellPixels = 256;
+
+struct CellPixels {
+    int width = 0, height = 0;
+};
+// The cell size pictures are fitted to, each side within 1..kMaxCellPixels: the one the
+// terminal told, else the window's size in pixels shared among its cells, else 8 x 16.
+CellPixels cell_pixels(const TerminalAnswers& answers, const TerminalSize& size);
 
 }  // namespace q4

@@ -33,6 +33,9 @@ constexpr char kPushTitle[] = "\x1b[22;2t";
 constexpr char kPopTitle[] = "\x1b[23;2t";
 // The raster shown with its aspect: 640 x 200 * 10000 / 4500 square pixels.
 constexpr double kShownHeight = 200.0 * Raster::kYAspect / Raster::kXAspect;
+// The widest sixel picture sent, in pixels: wider than a 4K screen, and it stays a few
+// megabytes however large the terminal says it is.
+constexpr int kMaxSixelWidth = 4096;
 
 ColourMode colour_mode_from_environment() {
     const char* ct = std::getenv("COLORTERM");
@@ -50,6 +53,14 @@ std::string enlarge_request(const TerminalSize& size) {
     return "\x1b[0m\x1b[2J\x1b[H" + utf8_encode(chars);
 }
 
+// The terminal went away under the run (it hung up without a SIGHUP, or its input was
+// closed): nothing more can be typed, which is no ordinary end. The status is that of a
+// front end that cannot go on.
+[[noreturn]] void input_ended() {
+    constexpr int kStatusNoTerminal = 101;
+    throw ProgramExit{kStatusNoTerminal, "q4: the terminal's input has ended"};
+}
+
 bool fits(const TerminalSize& s) { return s.cols >= CellGrid::kCols && s.rows >= CellGrid::kRows; }
 
 }  // namespace
@@ -58,7 +69,7 @@ TerminalFrontend::TerminalFrontend()
     : session_(STDIN_FILENO, STDOUT_FILENO),
       renderer_(colour_mode_from_environment()),
       fallback_(GlyphIndex::from_font()) {
-    if (session_.input_is_terminal()) ask_terminal();
+    ask_terminal();
 }
 
 TerminalFrontend::~TerminalFrontend() = default;
@@ -105,9 +116,8 @@ void TerminalFrontend::ask_terminal() {
         kitty_restore_ = kitty_delete(kImageId);
         session_.set_extra_restore(kitty_restore_ + (titled_ ? kPopTitle : ""));
     }
-    cell_w_ = a.cell_width;
-    cell_h_ = a.cell_height;
     decoder_.feed(a.typed, keys_);
+    answers_ = std::move(a);
 }
 
 void TerminalFrontend::set_title(std::string_view title) {
@@ -117,6 +127,7 @@ void TerminalFrontend::set_title(std::string_view title) {
     if (!titled_) session_.write_all(kPushTitle);
     session_.write_all("\x1b]2;" + clean + "\x07");
     titled_ = true;
+    title_ = std::move(clean);
     session_.set_extra_restore(kitty_restore_ + kPopTitle);
 }
 
@@ -156,20 +167,14 @@ void TerminalFrontend::leave_image(std::string& out) {
 }
 
 void TerminalFrontend::draw_image(const TerminalSize& size, std::string& out) {
-    // The cell size: told by the terminal, or from the window size in pixels, or a guess.
-    int cw = cell_w_, ch = cell_h_;
-    if ((cw <= 0 || ch <= 0) && size.width_px > 0 && size.height_px > 0) {
-        cw = size.width_px / size.cols;
-        ch = size.height_px / size.rows;
-    }
-    if (cw <= 0 || ch <= 0) {
-        cw = 8;
-        ch = 16;
-    }
+    const auto [cw, ch] = cell_pixels(answers_, size);
     // Sixel pictures keep off the last row: one that touches it scrolls the screen.
     const int rows_free = graphics_ == TerminalGraphics::Sixel ? size.rows - 1 : size.rows;
-    const double scale = std::min(static_cast<double>(size.cols) * cw / Raster::kWidth,
-                                  static_cast<double>(rows_free) * ch / kShownHeight);
+    double scale = std::min(static_cast<double>(size.cols) * cw / Raster::kWidth,
+                            static_cast<double>(rows_free) * ch / kShownHeight);
+    // A sixel's pixels are ours to make; kitty scales the picture itself.
+    if (graphics_ == TerminalGraphics::Sixel)
+        scale = std::min(scale, static_cast<double>(kMaxSixelWidth) / Raster::kWidth);
     const int w = std::max(1, static_cast<int>(Raster::kWidth * scale));
     const int h = std::max(1, static_cast<int>(kShownHeight * scale));
     if (graphics_ == TerminalGraphics::Kitty) {
@@ -241,20 +246,16 @@ void TerminalFrontend::take_input() {
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-        // End of input (or the terminal hung up): the run ends like "n".
-        throw ProgramExit{0, {}};
+        input_ended();
     }
 }
 
 void TerminalFrontend::wait_input(int timeout_ms) {
-    pollfd p[2] = {{session_.in_fd(), POLLIN, 0}, {session_.resize_fd(), POLLIN, 0}};
+    pollfd p[2] = {{session_.in_fd(), POLLIN, 0}, {session_.wake_fd(), POLLIN, 0}};
     const int r = ::poll(p, 2, timeout_ms);
     if (r < 0) return;  // EINTR: the caller waits again
-    if (p[1].revents & POLLIN) {
-        session_.take_resize();
-        redraw();
-    }
-    if (p[0].revents & POLLNVAL) throw ProgramExit{0, {}};
+    if (p[1].revents & POLLIN) take_wake();
+    if (p[0].revents & POLLNVAL) input_ended();
     if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) take_input();
     if (r == 0 && decoder_.pending()) decoder_.give_up_pending();
 }
@@ -275,9 +276,22 @@ void TerminalFrontend::sleep_ms(int ms) {
     // Only resizes wake the sleep: typed keys wait in the terminal until asked for.
     const std::int64_t end = now_ms() + ms;
     for (std::int64_t left = ms; left > 0; left = end - now_ms()) {
-        pollfd p{session_.resize_fd(), POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left)) > 0 && session_.take_resize()) redraw();
+        pollfd p{session_.wake_fd(), POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) > 0) take_wake();
     }
+}
+
+void TerminalFrontend::take_wake() {
+    const TerminalSession::Wake wake = session_.take_wake();
+    if (wake == TerminalSession::Wake::None) return;
+    if (wake == TerminalSession::Wake::Repaint) {
+        // Back from a stop on a cleared alternate screen, the title given back too.
+        on_screen_ = OnScreen::Nothing;
+        renderer_.invalidate();
+        image_drawn_ = false;
+        if (titled_) session_.write_all(kPushTitle + std::string("\x1b]2;") + title_ + "\x07");
+    }
+    redraw();
 }
 
 void TerminalFrontend::tone_on(int) { session_.write_all("\a"); }

@@ -12,6 +12,7 @@
 #include "platform/terminal/cell_renderer.hpp"
 #include "platform/render/indexed_image.hpp"
 #include "platform/terminal/key_decoder.hpp"
+#include "platform/terminal/terminal_answers.hpp"
 #include "platform/render/raster_cells.hpp"
 #include "platform/terminal/terminal_session.hpp"
 
@@ -21,8 +22,9 @@ enum class TerminalGraphics { Cells, Kitty, Sixel };
 
 class TerminalFrontend : public Frontend {
 public:
-    // Takes over standard input and output; throws FrontendUnavailable when the output is
-    // no terminal.
+    // Takes over standard input and output; throws FrontendUnavailable, before anything
+    // is sent to the terminal, when either is no terminal. An input that ends later (the
+    // terminal gone) ends the run with status 101 and a message.
     TerminalFrontend();
     ~TerminalFrontend() override;
 
@@ -44,16 +46,19 @@ private:
     enum class OnScreen { Nothing, Cells, Image, Request };
 
     void ask_terminal();
-    // Waits up to timeout_ms (-1: for ever) for input or a resize and takes what came;
-    // throws ProgramExit at the end of input.
+    // Waits up to timeout_ms (-1: for ever) for input, a resize or a return from a stop
+    // and takes what came; throws ProgramExit at the end of input.
     void wait_input(int timeout_ms);
     void take_input();
+    // A resize redraws what changed; a return from a stop draws everything anew.
+    void take_wake();
     void redraw();
     void draw_image(const TerminalSize& size, std::string& out);
     void leave_image(std::string& out);
 
     std::string kitty_restore_;
     bool titled_ = false;
+    std::string title_;  // as sent, control characters left out
     TerminalSession session_;
     CellRenderer renderer_;
     RasterCells fallback_;
@@ -61,7 +66,7 @@ private:
     std::deque<Key> keys_;
     TerminalGraphics graphics_ = TerminalGraphics::Cells;
     std::optional<PngModule> png_;  // loaded for kitty only
-    int cell_w_ = 0, cell_h_ = 0;
+    TerminalAnswers answers_;
 
     Showing showing_ = Showing::Nothing;
     OnScreen on_screen_ = OnScreen::Nothing;

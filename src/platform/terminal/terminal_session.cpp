@@ -37,11 +37,20 @@ struct RestoreState {
     int out_fd = -1;
     bool has_termios = false;
     termios saved{};
+    termios raw{};
     RestoreBytes restore[2];
     std::atomic<int> current{0};
-    int resize_pipe[2] = {-1, -1};
+    // Written to by the handlers of SIGWINCH and SIGCONT: the main loop wakes and redraws.
+    int wake_pipe[2] = {-1, -1};
+    std::atomic<bool> repaint{false};
+    // Set by the SIGTSTP handler until the terminal is taken back.
+    std::atomic<bool> stopped{false};
+    bool handles_stop = false;  // SIGTSTP was not ignored when the session began
+    struct sigaction stop_action = {};
     struct sigaction old_actions[kSignalCount] = {};
     struct sigaction old_winch = {};
+    struct sigaction old_stop = {};
+    struct sigaction old_continue = {};
 };
 
 RestoreState g_restore;
@@ -63,13 +72,11 @@ constexpr char kLeave[] =
     "\x1b[?25h"
     "\x1b[?1049l";
 
-void restore_now() {
-    if (!g_restore.armed.exchange(false)) return;
-    const int saved_errno = errno;
-    const RestoreBytes& r = g_restore.restore[g_restore.current.load()];
+// Async-signal-safe: write(2) only.
+void write_raw(const char* bytes, std::size_t len) {
     std::size_t done = 0;
-    while (done < r.len) {
-        const ssize_t n = ::write(g_restore.out_fd, r.bytes + done, r.len - done);
+    while (done < len) {
+        const ssize_t n = ::write(g_restore.out_fd, bytes + done, len - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno == EINTR)
@@ -77,7 +84,35 @@ void restore_now() {
         else
             break;
     }
+}
+
+// The terminal as it was before the session, for a while (a stop) or for good.
+void give_back() {
+    const RestoreBytes& r = g_restore.restore[g_restore.current.load()];
+    write_raw(r.bytes, r.len);
     if (g_restore.has_termios) ::tcsetattr(g_restore.in_fd, TCSANOW, &g_restore.saved);
+}
+
+void wake_main_loop() {
+    const char b = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_restore.wake_pipe[1], &b, 1);
+}
+
+// After a stop, or whenever the process is continued (a SIGSTOP from outside gives no
+// warning, and the shell may have set its own modes meanwhile): raw mode and the
+// alternate screen again, and everything drawn anew at the next sync point.
+void take_back() {
+    if (!g_restore.armed.load()) return;
+    if (g_restore.has_termios) ::tcsetattr(g_restore.in_fd, TCSANOW, &g_restore.raw);
+    write_raw(kEnter, sizeof kEnter - 1);
+    g_restore.repaint.store(true);
+    wake_main_loop();
+}
+
+void restore_now() {
+    if (!g_restore.armed.exchange(false)) return;
+    const int saved_errno = errno;
+    give_back();
     errno = saved_errno;
 }
 
@@ -88,10 +123,40 @@ extern "C" void on_end_signal(int sig) {
     ::raise(sig);
 }
 
+extern "C" void on_stop(int) {
+    const int saved_errno = errno;
+    if (g_restore.armed.load()) {
+        give_back();
+        g_restore.stopped.store(true);
+    }
+    // Stopped by the default action, as the process would have been without us; SIGTSTP
+    // is blocked while its handler runs, so it is let through first.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    ::sigaction(SIGTSTP, &dfl, nullptr);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::raise(SIGTSTP);
+    // Continued (SIGCONT's handler has taken the terminal back), or never stopped: an
+    // orphaned process group ignores the stop, and the terminal must be taken back here.
+    ::sigaction(SIGTSTP, &g_restore.stop_action, nullptr);
+    if (g_restore.stopped.exchange(false)) take_back();
+    errno = saved_errno;
+}
+
+extern "C" void on_continue(int) {
+    const int saved_errno = errno;
+    g_restore.stopped.store(false);
+    take_back();
+    errno = saved_errno;
+}
+
 extern "C" void on_resize(int) {
     const int saved_errno = errno;
-    const char b = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_restore.resize_pipe[1], &b, 1);
+    wake_main_loop();
     errno = saved_errno;
 }
 
@@ -102,14 +167,16 @@ extern "C" void restore_at_exit() { restore_now(); }
 TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_restore)
     : in_fd_(in_fd), out_fd_(out_fd) {
     if (!::isatty(out_fd)) throw FrontendUnavailable("the standard output is not a terminal");
+    // The keyboard is read from the terminal; a file or a pipe would type lines nobody
+    // sees and end the run unasked (--script is the way to type from a file).
+    if (!::isatty(in_fd)) throw FrontendUnavailable("the standard input is not a terminal");
     if (g_restore.armed) throw FrontendUnavailable("the terminal is already in use");
     set_extra_restore(extra_restore);
 
     g_restore.in_fd = in_fd;
     g_restore.out_fd = out_fd;
     g_restore.has_termios = false;
-    raw_ = false;
-    if (::isatty(in_fd) && ::tcgetattr(in_fd, &g_restore.saved) == 0) {
+    if (::tcgetattr(in_fd, &g_restore.saved) == 0) {
         termios raw = g_restore.saved;
         raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                               ICRNL | IXON);
@@ -120,20 +187,23 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
         raw.c_cflag |= CS8;
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
-        // A suspended program would leave the terminal in raw mode behind it.
+        // Ctrl+Z is no key of the dialogue: a student who presses it by mistake must not
+        // find the run gone. A stop from outside is given the terminal back (on_stop).
         raw.c_cc[VSUSP] = _POSIX_VDISABLE;
         if (::tcsetattr(in_fd, TCSANOW, &raw) != 0)
             throw FrontendUnavailable(std::string("cannot set the terminal to raw mode: ") +
                                       std::strerror(errno));
+        g_restore.raw = raw;
         g_restore.has_termios = true;
-        raw_ = true;
     }
 
-    if (::pipe(g_restore.resize_pipe) != 0) {
+    if (::pipe(g_restore.wake_pipe) != 0) {
         if (g_restore.has_termios) ::tcsetattr(in_fd, TCSANOW, &g_restore.saved);
         throw FrontendUnavailable("cannot create a pipe");
     }
-    for (int fd : g_restore.resize_pipe) {
+    g_restore.repaint = false;
+    g_restore.stopped = false;
+    for (int fd : g_restore.wake_pipe) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
@@ -153,6 +223,18 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
     sigemptyset(&wa.sa_mask);
     wa.sa_flags = SA_RESTART;
     ::sigaction(SIGWINCH, &wa, &g_restore.old_winch);
+    // A stop is left alone where it was ignored before us (a shell without job control).
+    ::sigaction(SIGTSTP, nullptr, &g_restore.old_stop);
+    g_restore.handles_stop = g_restore.old_stop.sa_handler != SIG_IGN;
+    if (g_restore.handles_stop) {
+        g_restore.stop_action = sa;
+        g_restore.stop_action.sa_handler = on_stop;
+        g_restore.stop_action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTSTP, &g_restore.stop_action, nullptr);
+    }
+    struct sigaction ca = wa;
+    ca.sa_handler = on_continue;
+    ::sigaction(SIGCONT, &ca, &g_restore.old_continue);
 
     write_all(kEnter);
 }
@@ -161,8 +243,10 @@ TerminalSession::~TerminalSession() {
     for (std::size_t i = 0; i < kSignalCount; ++i)
         ::sigaction(kEndSignals[i], &g_restore.old_actions[i], nullptr);
     ::sigaction(SIGWINCH, &g_restore.old_winch, nullptr);
+    if (g_restore.handles_stop) ::sigaction(SIGTSTP, &g_restore.old_stop, nullptr);
+    ::sigaction(SIGCONT, &g_restore.old_continue, nullptr);
     restore_now();
-    for (int& fd : g_restore.resize_pipe) {
+    for (int& fd : g_restore.wake_pipe) {
         ::close(fd);
         fd = -1;
     }
@@ -191,13 +275,14 @@ TerminalSize TerminalSession::size() const {
     return TerminalSize{ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 
-int TerminalSession::resize_fd() const { return g_restore.resize_pipe[0]; }
+int TerminalSession::wake_fd() const { return g_restore.wake_pipe[0]; }
 
-bool TerminalSession::take_resize() {
+TerminalSession::Wake TerminalSession::take_wake() {
     char buf[64];
     bool any = false;
-    while (::read(g_restore.resize_pipe[0], buf, sizeof buf) > 0) any = true;
-    return any;
+    while (::read(g_restore.wake_pipe[0], buf, sizeof buf) > 0) any = true;
+    if (g_restore.repaint.exchange(false)) return Wake::Repaint;
+    return any ? Wake::Resize : Wake::None;
 }
 
 void TerminalSession::write_all(std::string_view bytes) const {

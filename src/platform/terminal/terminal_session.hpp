@@ -3,7 +3,9 @@
 // no line wrap, hidden cursor. Everything is given back when the session ends, and also
 // when the process is ended by SIGINT, SIGTERM or SIGHUP or dies of a crash signal: the
 // handlers write a string prepared in advance and reset the terminal modes, both
-// async-signal-safe, and then let the signal take its ordinary course.
+// async-signal-safe, and then let the signal take its ordinary course. A stop (SIGTSTP)
+// gives the terminal back in the same way before the process stops; when it is continued
+// (SIGCONT) the session takes the terminal again and asks for a repaint.
 
 #include <string>
 #include <string_view>
@@ -17,8 +19,8 @@ struct TerminalSize {
 
 class TerminalSession {
 public:
-    // Output must go to a terminal; input may also be a pipe or a file (then it is read
-    // as it is, and its end ends the run). Throws FrontendUnavailable.
+    // Input and output must be terminals; throws FrontendUnavailable, with the reason,
+    // before anything is sent to the terminal when either is not.
     TerminalSession(int in_fd, int out_fd, std::string_view extra_restore = {});
     // Bytes written at the end before the modes are reset (for example to delete
     // pictures); safe to change while the signal handlers are in place.
@@ -28,19 +30,22 @@ public:
     TerminalSession& operator=(const TerminalSession&) = delete;
 
     int in_fd() const { return in_fd_; }
-    bool input_is_terminal() const { return raw_; }
     TerminalSize size() const;
-    // Becomes readable when the terminal was resized.
-    int resize_fd() const;
-    // Empties the resize notifications; true when there was one.
-    bool take_resize();
+    // Becomes readable when the terminal was resized or the process continued.
+    int wake_fd() const;
+    enum class Wake {
+        None,
+        Resize,   // the size may have changed
+        Repaint,  // continued after a stop: the screen holds nothing of ours any more
+    };
+    // Empties the notifications and tells what they were.
+    Wake take_wake();
 
     // Everything, in as few write() calls as the terminal takes.
     void write_all(std::string_view bytes) const;
 
 private:
     int in_fd_, out_fd_;
-    bool raw_ = false;
 };
 
 }  // namespace q4

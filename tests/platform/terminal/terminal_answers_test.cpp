@@ -39,3 +39,36 @@ TEST(TerminalAnswers, KeepsKeysTypedMeanwhileAndWaitsForDa1) {
 
 }  // namespace
 }  // namespace q4
+
+namespace q4 {
+namespace {
+
+TEST(TerminalAnswers, OnlyCellSizesAScreenCanHaveAreBelieved) {
+    struct Case {
+        const char* answer;  // to CSI 16 t, before DA1
+        TerminalSize size;   // cols, rows and the window's pixels as TIOCGWINSZ tells
+        CellPixels cell;
+    };
+    const Case cases[] = {
+        {"\x1b[6;20;10t", {100, 30, 0, 0}, {10, 20}},
+        {"\x1b[6;256;256t", {100, 30, 0, 0}, {256, 256}},
+        {"\x1b[6;100000;100000t", {100, 30, 0, 0}, {8, 16}},
+        {"\x1b[6;257;10t", {100, 30, 1000, 600}, {10, 20}},  // then the window's pixels
+        {"\x1b[6;20;0t", {100, 30, 1000, 600}, {10, 20}},
+        {"\x1b[6;99999999999999999999;9t", {100, 30, 0, 0}, {8, 16}},
+        {"\x1b[6;-20;10t", {100, 30, 0, 0}, {8, 16}},
+        {"", {100, 30, 65535, 65535}, {8, 16}},  // 655 pixels a cell
+        {"", {100, 30, 800, 600}, {8, 20}},
+        {"", {0, 0, 800, 600}, {8, 16}},
+        {"\x1b[4;100000;100000t", {80, 25, 0, 0}, {8, 16}},  // a window size is no cell size
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = std::string(c.answer) + "\x1b[?62;4c";
+        const CellPixels got = cell_pixels(parse_terminal_answers(bytes), c.size);
+        EXPECT_EQ(got.width, c.cell.width) << bytes.substr(1) << " in " << c.size.width_px;
+        EXPECT_EQ(got.height, c.cell.height) << bytes.substr(1) << " in " << c.size.width_px;
+    }
+}
+
+}  // namespace
+}  // namespace q4

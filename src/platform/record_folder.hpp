@@ -1,0 +1,39 @@
+#pragma once
+// What a folder given to --record holds before a recording starts, and whether the
+// recording may use it. A recording writes NNNN.txt, NNNN.attr and NNNN.png from 0001 on
+// and events.txt; it may replace only what it can tell for an earlier recording's:
+// events.txt in the form the recorder writes (frames named in order from 0001, inputs,
+// beeps, one end at the end) and the frames it names, with the one after its last (a run
+// killed between a frame and its line). Other files are never touched; a file of the
+// recording's names that is not the earlier recording's makes the folder refused.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q4 {
+
+struct RecordFolder {
+    // Empty, or why the folder cannot take a recording: a message naming the file.
+    std::string refusal;
+    // events.txt holds an earlier recording (it may have no frame yet).
+    bool earlier = false;
+    // The earlier recording's frames, to be removed when the new recording starts.
+    std::vector<std::filesystem::path> old_frames;
+};
+
+// Looks at dir (which exists) as it is now; reads no more of events.txt than a line at a
+// time. events_new: events.txt was made just now by the caller, so no earlier recording
+// is there.
+RecordFolder check_record_folder(const std::filesystem::path& dir, bool events_new);
+
+// The number NNNN of a file name a recording writes ("0042.png": 42), or nothing: four
+// digits at least with no more leading zeros than that, then .txt, .attr or .png.
+std::optional<int> frame_number(std::string_view name);
+// The number of the last frame an events.txt names (0: none yet), or nothing when the
+// file is not in the form the recorder writes. Throws std::system_error when unreadable.
+std::optional<int> recorded_frames(const std::filesystem::path& events);
+
+}  // namespace q4
