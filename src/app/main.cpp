@@ -43,8 +43,8 @@ int run_program(const q4::CommandLine& cl) {
         if (!frontend) frontend = q4::make_frontend(cl);
     } catch (const q4::FrontendUnavailable& e) {
         say(std::string("q4: ") + e.what() + "\n");
-        if (recorder) recorder->end(101);
-        return 101;
+        if (recorder) recorder->end(q4::kStatusNoFrontend);
+        return q4::kStatusNoFrontend;
     } catch (const std::invalid_argument&) {
         if (recorder) recorder->end(q4::kStatusBadArgument);
         throw;

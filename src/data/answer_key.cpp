@@ -27,10 +27,10 @@ double joint_sign(const WorkingModel& m, int body, char letter) {
     return 1.0;
 }
 
-int actions_at(const WorkingModel& m, int body, int i, char case_letter, Action out[3]) {
+int actions_at(const WorkingModel& m, int body, int i, OneSidedCase c, Action out[3]) {
     const int kind = m.PointKind.at(body, i);
     const UnknownList& u = m.PointUnknowns.at(body, i);
-    const int active = case_letter == 'E' ? 9 : 10;
+    const int active = c == OneSidedCase::E ? 9 : 10;
     switch (kind) {
         case 12: case 13: case 14: case 15: {
             if (u.at(1) < 1 || u.at(2) != active) return 0;
@@ -54,7 +54,7 @@ int actions_at(const WorkingModel& m, int body, int i, char case_letter, Action 
 
 }  // namespace
 
-Matrix equilibrium_equations(const WorkingModel& m, char case_letter) {
+Matrix equilibrium_equations(const WorkingModel& m, OneSidedCase c) {
     Matrix a{};
     for (int body = 1; body <= 3; ++body) {
         const int rx = 3 * body - 2, ry = rx + 1, rm = rx + 2;
@@ -62,7 +62,7 @@ Matrix equilibrium_equations(const WorkingModel& m, char case_letter) {
         const double y0 = m.PointXY.at(body, 1).at(2);
         for (int i = 1; i <= m.PointCount.at(body); ++i) {
             Action acts[3];
-            const int n = actions_at(m, body, i, case_letter, acts);
+            const int n = actions_at(m, body, i, c, acts);
             const double dx = m.PointXY.at(body, i).at(1) - x0;
             const double dy = m.PointXY.at(body, i).at(2) - y0;
             for (int j = 0; j < n; ++j) {
@@ -115,8 +115,8 @@ std::optional<Solution9> solve_partial_pivoting(Matrix a) {
 
 AnswerKey answer_key(const WorkingModel& m) {
     AnswerKey key;
-    key.case_e = solve_partial_pivoting(equilibrium_equations(m, 'E'));
-    key.case_f = solve_partial_pivoting(equilibrium_equations(m, 'F'));
+    key.case_e = solve_partial_pivoting(equilibrium_equations(m, OneSidedCase::E));
+    key.case_f = solve_partial_pivoting(equilibrium_equations(m, OneSidedCase::F));
     if (key.case_e && key.case_f) {
         const bool e = key.RE() > 0, f = key.RF() > 0;
         if (e != f) key.works = e ? 'E' : 'F';

@@ -15,8 +15,8 @@ namespace q4 {
 using Solution9 = Table1<double, 9>;
 
 // Rows 3b-2, 3b-1, 3b belong to body b; columns 1..8 are unknowns 1..8, column 9 the
-// one-sided reaction of the case ('E' or 'F'), column 10 the free term (right-hand side).
-Matrix equilibrium_equations(const WorkingModel& m, char case_letter);
+// one-sided reaction of the case, column 10 the free term (right-hand side).
+Matrix equilibrium_equations(const WorkingModel& m, OneSidedCase c);
 
 // Gaussian elimination with partial pivoting; empty when the matrix is singular.
 std::optional<Solution9> solve_partial_pivoting(Matrix a);

@@ -13,6 +13,7 @@ inline constexpr int kStatusBadArgument = 2;  // the command line, a --script or
 inline constexpr int kStatusScriptEnded = 3;
 inline constexpr int kStatusInternal = 70;  // a fault of the program itself
 inline constexpr int kStatusLost = 74;      // part of the protocol or the recording is lost
+inline constexpr int kStatusNoFrontend = 101;  // the front end cannot start or cannot go on
 
 struct ProgramExit {
     int status = 0;

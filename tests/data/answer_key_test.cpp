@@ -200,7 +200,7 @@ TEST(AnswerKey, EveryVariantHasOneRightConclusion) {
 TEST(AnswerKey, EquationsFollowTheSignConventions) {
     WorkingModel m;
     load_variant(m, 1);
-    const Matrix a = equilibrium_equations(m, 'E');
+    const Matrix a = equilibrium_equations(m, OneSidedCase::E);
     // Body 1: XA, XC on it in +x; moments about A: XC at height 8 gives -8.
     EXPECT_EQ(a.at(1, 1), 1);
     EXPECT_EQ(a.at(1, 3), 1);
@@ -215,7 +215,7 @@ TEST(AnswerKey, EquationsFollowTheSignConventions) {
     EXPECT_EQ(a.at(7, 9), -1);
     EXPECT_EQ(a.at(9, 9), 4);
     EXPECT_EQ(a.at(9, 10), -10);    // the couple
-    const Matrix f = equilibrium_equations(m, 'F');
+    const Matrix f = equilibrium_equations(m, OneSidedCase::F);
     EXPECT_EQ(f.at(1, 9), -1);      // F (kind 14) on body 1
     EXPECT_EQ(f.at(3, 9), 6);
     EXPECT_EQ(f.at(7, 9), 1);       // N (kind 12) on body 3

@@ -57,8 +57,7 @@ std::string enlarge_request(const TerminalSize& size) {
 // closed): nothing more can be typed, which is no ordinary end. The status is that of a
 // front end that cannot go on.
 [[noreturn]] void input_ended() {
-    constexpr int kStatusNoTerminal = 101;
-    throw ProgramExit{kStatusNoTerminal, "q4: the terminal's input has ended"};
+    throw ProgramExit{kStatusNoFrontend, "q4: the terminal's input has ended"};
 }
 
 bool fits(const TerminalSize& s) { return s.cols >= CellGrid::kCols && s.rows >= CellGrid::kRows; }
