@@ -2,22 +2,22 @@
 
 namespace q4 {
 
-void KeyDecoder::ground(unsigned char b, std::deque<Key>& out) {
+void KeyDecoder::ground(unsigned char b, KeyQueue& out) {
     const bool was_cr = after_cr_;
     after_cr_ = false;
     if (b == 0x1B) {
         state_ = State::Esc;
     } else if (b == '\r') {
-        out.push_back(Key{Key::Kind::Enter, 0});
+        out.push(Key{Key::Kind::Enter, 0});
         after_cr_ = true;
     } else if (b == '\n') {
-        if (!was_cr) out.push_back(Key{Key::Kind::Enter, 0});
+        if (!was_cr) out.push(Key{Key::Kind::Enter, 0});
     } else if (b == 0x7F || b == 0x08) {
-        out.push_back(Key{Key::Kind::Backspace, 0});
+        out.push(Key{Key::Kind::Backspace, 0});
     } else if (b < 0x20) {
         // other control keys mean nothing here
     } else if (b < 0x80) {
-        out.push_back(Key{Key::Kind::Char, b});
+        out.push(Key{Key::Kind::Char, b});
     } else if (b >= 0xC2 && b <= 0xF4) {
         utf8_len_ = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         utf8_left_ = utf8_len_ - 1;
@@ -27,7 +27,7 @@ void KeyDecoder::ground(unsigned char b, std::deque<Key>& out) {
     // stray continuation bytes and bytes that never start UTF-8 are dropped
 }
 
-void KeyDecoder::feed(std::string_view bytes, std::deque<Key>& out) {
+void KeyDecoder::feed(std::string_view bytes, KeyQueue& out) {
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         switch (state_) {
@@ -47,7 +47,7 @@ void KeyDecoder::feed(std::string_view bytes, std::deque<Key>& out) {
                     const bool valid = cp_ >= kMin[utf8_len_] && cp_ <= 0x10FFFF &&
                                        !(cp_ >= 0xD800 && cp_ <= 0xDFFF);
                     // C1 controls (U+0080..U+009F) are control keys too.
-                    if (valid && cp_ >= 0xA0) out.push_back(Key{Key::Kind::Char, cp_});
+                    if (valid && cp_ >= 0xA0) out.push(Key{Key::Kind::Char, cp_});
                 }
                 break;
             case State::Esc:

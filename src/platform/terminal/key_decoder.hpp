@@ -4,16 +4,16 @@
 // sequences (arrows, function keys, late answers of the terminal) and all other control
 // characters are swallowed whole.
 
-#include <deque>
 #include <string_view>
 
 #include "platform/frontend.hpp"
+#include "platform/key_queue.hpp"
 
 namespace q4 {
 
 class KeyDecoder {
 public:
-    void feed(std::string_view bytes, std::deque<Key>& out);
+    void feed(std::string_view bytes, KeyQueue& out);
     // True in the middle of a sequence: more bytes are expected soon.
     bool pending() const { return state_ != State::Ground; }
     // Nothing more came: a lone ESC was the Escape key, a cut UTF-8 sequence is dropped.
@@ -22,7 +22,7 @@ public:
 private:
     enum class State { Ground, Utf8, Esc, Csi, Ss3, String, StringEsc };
 
-    void ground(unsigned char b, std::deque<Key>& out);
+    void ground(unsigned char b, KeyQueue& out);
 
     State state_ = State::Ground;
     int utf8_left_ = 0;

@@ -260,15 +260,14 @@ void TerminalFrontend::wait_input(int timeout_ms) {
 }
 
 Key TerminalFrontend::read_key() {
-    while (keys_.empty()) wait_input(decoder_.pending() ? kEscapeMs : -1);
-    const Key k = keys_.front();
-    keys_.pop_front();
-    return k;
+    for (;;) {
+        if (const std::optional<Key> k = keys_.take()) return *k;
+        wait_input(decoder_.pending() ? kEscapeMs : -1);
+    }
 }
 
 bool TerminalFrontend::key_waiting() {
-    if (keys_.empty()) wait_input(0);
-    return !keys_.empty();
+    return keys_.waiting([this] { wait_input(0); });
 }
 
 void TerminalFrontend::sleep_ms(int ms) {

@@ -3,11 +3,11 @@
 // graphics page through the kitty protocol or sixel where the terminal has one and as
 // characters otherwise, the keyboard read raw, the beep as the terminal bell.
 
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "platform/frontend.hpp"
+#include "platform/key_queue.hpp"
 #include "platform/png_module.hpp"
 #include "platform/terminal/cell_renderer.hpp"
 #include "platform/render/indexed_image.hpp"
@@ -63,7 +63,7 @@ private:
     CellRenderer renderer_;
     RasterCells fallback_;
     KeyDecoder decoder_;
-    std::deque<Key> keys_;
+    KeyQueue keys_;
     TerminalGraphics graphics_ = TerminalGraphics::Cells;
     std::optional<PngModule> png_;  // loaded for kitty only
     TerminalAnswers answers_;

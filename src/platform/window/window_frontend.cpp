@@ -221,14 +221,14 @@ void WindowFrontend::handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             for (char32_t c : utf8_decode(e.text.text))
                 if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != 0xFFFD)
-                    keys_.push_back(Key{Key::Kind::Char, c});
+                    keys_.push(Key{Key::Kind::Char, c});
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode k = e.key.keysym.sym;
             if (k == SDLK_RETURN || k == SDLK_RETURN2 || k == SDLK_KP_ENTER)
-                keys_.push_back(Key{Key::Kind::Enter, 0});
+                keys_.push(Key{Key::Kind::Enter, 0});
             else if (k == SDLK_BACKSPACE)
-                keys_.push_back(Key{Key::Kind::Backspace, 0});
+                keys_.push(Key{Key::Kind::Backspace, 0});
             break;
         }
         default:
@@ -283,18 +283,12 @@ void WindowFrontend::settle_before_close() {
 }
 
 Key WindowFrontend::read_key() {
-    auto take = [this]() -> std::optional<Key> {
-        if (keys_.empty()) return std::nullopt;
-        const Key k = keys_.front();
-        keys_.pop_front();
-        return k;
-    };
-    return blink_.next_key(take, screen_, -1, [this](int ms) { wait_events(ms); });
+    return blink_.next_key([this] { return keys_.take(); }, screen_, -1,
+                           [this](int ms) { wait_events(ms); });
 }
 
 bool WindowFrontend::key_waiting() {
-    if (keys_.empty()) wait_events(0);
-    return !keys_.empty();
+    return keys_.waiting([this] { wait_events(0); });
 }
 
 void WindowFrontend::sleep_ms(int ms) {

@@ -8,13 +8,13 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/blink_clock.hpp"
 #include "platform/frontend.hpp"
+#include "platform/key_queue.hpp"
 #include "platform/shown_screen.hpp"
 #include "platform/text_canvas.hpp"
 #include "platform/window/display_loss.hpp"
@@ -72,7 +72,7 @@ private:
     int audio_rate_ = 48000;
     std::optional<SquareWave> tone_;
 
-    std::deque<Key> keys_;
+    KeyQueue keys_;
     bool closed_ = false;
     bool settled_ = false;  // hidden and given time before it is destroyed
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,11 @@ namespace {
 // Keys written as text: a character as itself, Enter as '\n', Backspace as '\b'.
 std::u32string keys_of(const std::vector<std::string>& reads) {
     KeyDecoder d;
-    std::deque<Key> keys;
+    KeyQueue keys;
     for (const std::string& r : reads) d.feed(r, keys);
     std::u32string out;
-    for (const Key& k : keys)
-        out += k.kind == Key::Kind::Enter ? U'\n' : k.kind == Key::Kind::Backspace ? U'\b' : k.ch;
+    while (const std::optional<Key> k = keys.take())
+        out += k->kind == Key::Kind::Enter ? U'\n' : k->kind == Key::Kind::Backspace ? U'\b' : k->ch;
     return out;
 }
 
@@ -52,13 +53,15 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeys) {
 
 TEST(KeyDecoder, ALoneEscapeIsDroppedWhenNothingFollows) {
     KeyDecoder d;
-    std::deque<Key> keys;
+    KeyQueue keys;
     d.feed("\x1b", keys);
     EXPECT_TRUE(d.pending());
     d.give_up_pending();
     d.feed("n", keys);
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys.front().ch, U'n');
+    const std::optional<Key> k = keys.take();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->ch, U'n');
+    EXPECT_TRUE(keys.empty());
     EXPECT_FALSE(d.pending());
 }
 
