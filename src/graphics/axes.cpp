@@ -26,7 +26,8 @@ void axis_symbol(Raster& r, int code, PixelPoint at, int length) {
 }  // namespace
 
 void draw_axis_frame(Raster& r) {
-    draw_page_cells(r, {{0, 64, 640, 64}, {160, 0, 160, 190}, {320, 0, 320, 64}, {480, 0, 480, 190}});
+    draw_page_cells(r,
+                    {{0, 64, 640, 64}, {160, 0, 160, 190}, {320, 0, 320, 64}, {480, 0, 480, 190}});
     draw_key_boxes(r, {{0, 320, 3, 60, "Выбор осей:  y Enter"},
                        {320, 640, 5, 380, "Отметить оси:  Enter"}});
 }

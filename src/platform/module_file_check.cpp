@@ -75,7 +75,8 @@ std::optional<std::string> module_file_fault(const std::filesystem::path& file) 
     if (own_machine() != 0 && eh.e_machine != own_machine())
         return "a shared object for another machine (ELF machine " +
                std::to_string(eh.e_machine) + ")";
-    if (eh.e_type != ET_DYN) return "not a shared object (ELF type " + std::to_string(eh.e_type) + ")";
+    if (eh.e_type != ET_DYN)
+        return "not a shared object (ELF type " + std::to_string(eh.e_type) + ")";
     if (eh.e_phnum == 0 || eh.e_phentsize != sizeof(Phdr))
         return std::string("not a shared object (no program header table)");
 

@@ -114,7 +114,8 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
         }
         mode = 0600;  // until the bytes are in, then the earlier file's own permissions
     } else if (errno != ENOENT) {
-        fail(FileFault::Kind::Refused, "cannot write " + target.string() + ": " + error_text(errno));
+        fail(FileFault::Kind::Refused,
+             "cannot write " + target.string() + ": " + error_text(errno));
         return;
     }
     const long limit = ::fpathconf(folder_fd_, _PC_NAME_MAX);
@@ -125,7 +126,8 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
         const EndingSignalsHeld held;
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             temp_name_ = temp_name(name_, name_max, random);
-            fd_ = ::openat(folder_fd_, temp_name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            fd_ = ::openat(folder_fd_, temp_name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                           mode);
             if (fd_ >= 0 || errno != EEXIST) break;
         }
         e = errno;
@@ -176,7 +178,8 @@ bool WholeFile::commit() {
     // A file system may report a full disk only when the data goes out, at the sync or
     // even at the close.
     if (const int e = sync_fd(fd_)) {
-        fail(FileFault::Kind::Failed, "cannot write " + destination_.string() + ": " + error_text(e));
+        fail(FileFault::Kind::Failed,
+             "cannot write " + destination_.string() + ": " + error_text(e));
         discard();
         return false;
     }
@@ -191,7 +194,8 @@ bool WholeFile::commit() {
     }
     // The name may have become something else while the bytes were written.
     struct stat st {};
-    if (::fstatat(folder_fd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstatat(folder_fd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(st.st_mode)) {
         fail(FileFault::Kind::Refused, refusal(destination_, st.st_mode));
         discard();
         return false;

@@ -9,8 +9,8 @@ namespace q4 {
 namespace {
 
 std::string place_of(const WorkingModel& m, int e, int c) {
-    return std::string("случай ") + case_letter(m.CaseLetter) + ", ур. " + std::to_string(e) + ", " +
-           (c == kFreeTermColumn ? "свободный член" : m.UnknownName.at(c));
+    return std::string("случай ") + case_letter(m.CaseLetter) + ", ур. " + std::to_string(e) +
+           ", " + (c == kFreeTermColumn ? "свободный член" : m.UnknownName.at(c));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ bool mend_reactions(Run& run) {
 
 void note_reaction_slip(PracticeRecord& record, const WorkingModel& m, DiagramErrorKind kind,
                         const FaultyPoint& first, const std::optional<FaultyPoint>& second) {
-    std::string place = std::string("случай ") + case_letter(m.CaseLetter) + ", точка " + point_text(m, first);
+    std::string place =
+        std::string("случай ") + case_letter(m.CaseLetter) + ", точка " + point_text(m, first);
     if (second) place += " и " + point_text(m, *second);
     record.slips.push_back({slip_kind(kind), place});
 }

@@ -60,7 +60,8 @@ bool check_dismembering(Run& run) {
                     if (la == lb)
                         opposite = opposite_at_joint(m, a, k, b, l);
                     else if (constraint_ends(la, lb))
-                        opposite = opposite_pictures(m.PointPicture.at(a, k), m.PointPicture.at(b, l));
+                        opposite =
+                            opposite_pictures(m.PointPicture.at(a, k), m.PointPicture.at(b, l));
                     if (opposite) continue;
                     show_reaction_error(run,
                                         {DiagramErrorKind::Dismembering,

@@ -77,10 +77,12 @@ int codes_command(const std::vector<std::string>& args, std::ostream& out, std::
     }
     const std::string& file = args.back();
     const GroupBytes bytes = read_group_bytes(file);
-    const GroupFileContent g = bytes.fault.empty() ? parse_group_file(bytes.bytes) : GroupFileContent{};
+    const GroupFileContent g =
+        bytes.fault.empty() ? parse_group_file(bytes.bytes) : GroupFileContent{};
     if (!g.found) {
         err << "q4-teacher codes: " << shown_text(file)
-            << ": not a usable group file: " << (bytes.fault.empty() ? g.fault : bytes.fault) << "\n";
+            << ": not a usable group file: " << (bytes.fault.empty() ? g.fault : bytes.fault)
+            << "\n";
         return 1;
     }
     out << padded("group", kNameColumn);

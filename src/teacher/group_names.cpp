@@ -39,7 +39,8 @@ bool in(const Range (&table)[N], char32_t c) {
 std::string unshowable(char32_t c) {
     const std::string code = code_point_text(c);
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "a control character (" + code + ")";
-    if (in(kBidi, c)) return "a bidirectional control (" + code + "), which turns the text around it";
+    if (in(kBidi, c))
+        return "a bidirectional control (" + code + "), which turns the text around it";
     if (in(kCombining, c)) return "a combining mark (" + code + "), which has no place of its own";
     if (in(kWide, c)) return "a wide character (" + code + "), which takes two columns";
     return "the character " + code + ", which q4's screen font cannot draw";

@@ -30,7 +30,8 @@ std::optional<std::string> read_request(const std::vector<std::string>& args, Re
         const std::string& a = args[i];
         if (!options_end && (a == "--key1" || a == "--key2" || a == "--out")) {
             if (i + 1 >= args.size()) return a + " needs a value";
-            std::optional<std::string>& slot = a == "--out" ? r.file : r.key_text[a == "--key1" ? 0 : 1];
+            std::optional<std::string>& slot =
+                a == "--out" ? r.file : r.key_text[a == "--key1" ? 0 : 1];
             // Which of two values was meant cannot be told.
             if (slot) return a + " is given twice";
             slot = args[++i];

@@ -43,7 +43,8 @@ struct Choice {
             choose_bodies(r.run);
         } catch (const ProgramExit& e) {
             ok = false;  // the choice failed: the run ends as every ordinary end does
-            if (e.status != 0) ADD_FAILURE() << "the run ended with " << e.status << " " << e.message;
+            if (e.status != 0)
+                ADD_FAILURE() << "the run ended with " << e.status << " " << e.message;
         }
     }
     bool ok = true;

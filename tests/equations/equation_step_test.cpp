@@ -37,7 +37,8 @@ Row ox(int s) { return testing::projection_row(kModel, s, 0); }
 Row oy(int s) { return testing::projection_row(kModel, s, 90); }
 // Moments about point i of system s.
 Row about(int s, int i) {
-    return testing::moment_row(kModel, s, kModel.PointXY.at(s, i).at(1), kModel.PointXY.at(s, i).at(2));
+    return testing::moment_row(kModel, s, kModel.PointXY.at(s, i).at(1),
+                               kModel.PointXY.at(s, i).at(2));
 }
 // A moment equation about point i of the system in list entry `entry`.
 std::vector<std::string> moment_script(int entry, int i, const Row& row) {
@@ -79,7 +80,8 @@ TEST(EquationStep, AWrongNumberIsReportedOnceAndKeptANearOneAccepted) {
     ASSERT_EQ(want[3], 5);
     std::vector<std::string> lines = {"9", "y", "", "", "y", "", "", "", "y", "-5", "3"};
     add(lines, {"3", "5.004", "-5", "5.02", ""});  // the ENTER of the error panel
-    for (int c = 5; c <= 9; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
+    for (int c = 5; c <= 9; ++c)
+        lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
     add(lines, {"13.5", "n"});
     StepRun run(lines, true);
     ASSERT_EQ(run.status, 0);  // "n" ends the run
@@ -148,7 +150,8 @@ TEST(EquationStep, HelpOfTheNumbersAndOfTheConfirmationReturnToTheSameQuestion) 
     const Row want = ox(1);
     std::vector<std::string> lines = {"9", "y", "y", "", "y", ""};
     add(lines, {"1", "s", "", ""});
-    for (int c = 1; c < 10; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c)]));
+    for (int c = 1; c < 10; ++c)
+        lines.push_back(testing::number(want[static_cast<std::size_t>(c)]));
     add(lines, {"ы", "", "n"});
     StepRun run(lines);
     const int page1 = find_frame(run.r, 11, 5, "Помощь при вводе коэффициентов уравнения равновесия.");

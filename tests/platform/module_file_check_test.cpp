@@ -42,7 +42,8 @@ TEST(ModuleFileCheck, AModuleCutShortAnywhereIsRefused) {
                              std::size_t{4096}, whole.size() / 2, whole.size() - 1}) {
         const std::optional<std::string> fault = fault_of(dir, whole.substr(0, size));
         ASSERT_TRUE(fault) << "cut at " << size;
-        EXPECT_TRUE(fault->find("short") != std::string::npos) << "cut at " << size << ": " << *fault;
+        EXPECT_TRUE(fault->find("short") != std::string::npos)
+            << "cut at " << size << ": " << *fault;
     }
 }
 

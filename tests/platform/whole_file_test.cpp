@@ -31,7 +31,8 @@ using testing::write_file;
 
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -139,7 +140,8 @@ TEST(WholeFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
     // A node of its own with /dev/null's numbers: the machine's own is never at risk.
     const bool root = ::geteuid() == 0;
     if (root && ::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
-        cases.push_back({"null", "null is a character device, not a regular file", FileFault::Kind::Refused});
+        cases.push_back(
+            {"null", "null is a character device, not a regular file", FileFault::Kind::Refused});
     else
         std::cout << "[  NOTE    ] not root: no device node to refuse\n";
     for (const Case& c : cases) {
@@ -151,7 +153,8 @@ TEST(WholeFile, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
         EXPECT_NE(f.fault().reason.find(c.reason), std::string::npos) << f.fault().reason;
         EXPECT_EQ(mode_of(dir / c.target), before) << c.target;
     }
-    EXPECT_EQ(others_in(dir.path(), {"folder", "null", "pipe", "plain"}), std::vector<std::string>{});
+    EXPECT_EQ(others_in(dir.path(), {"folder", "null", "pipe", "plain"}),
+              std::vector<std::string>{});
     EXPECT_EQ(read_file(dir / "plain"), "x");
 }
 
@@ -180,13 +183,15 @@ TEST(WholeFile, ALinkIsFollowedToTheFileItNames) {
     }
     EXPECT_EQ(read_file(dir / "real/new.dat"), "made");
     EXPECT_EQ(names_in(dir / "real"), (std::vector<std::string>{"new.dat", "q-4.dat"}));
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"absolute", "chain", "dangling", "real", "relative"}));
+    EXPECT_EQ(names_in(dir.path()),
+              (std::vector<std::string>{"absolute", "chain", "dangling", "real", "relative"}));
 
     fs::create_symlink("loop-b", dir / "loop-a");
     fs::create_symlink("loop-a", dir / "loop-b");
     WholeFile loop(dir / "loop-a");
     EXPECT_FALSE(loop.commit());
-    EXPECT_NE(loop.fault().reason.find("too many symbolic links"), std::string::npos) << loop.fault().reason;
+    EXPECT_NE(loop.fault().reason.find("too many symbolic links"), std::string::npos)
+        << loop.fault().reason;
 }
 
 TEST(WholeFile, TwoWritersOfOneNameEachGetTheirOwnTemporary) {
@@ -229,7 +234,8 @@ TEST(WholeFile, AnEndingSignalTakesTheTemporaryWithIt) {
         int sig;
         bool ignored;
     };
-    for (const Case c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false}, Case{SIGHUP, true}}) {
+    for (const Case c :
+         {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false}, Case{SIGHUP, true}}) {
         TempDir dir;
         write_file(dir / "book.pdf", "old");
         int ready[2], go[2];
@@ -262,7 +268,8 @@ TEST(WholeFile, AnEndingSignalTakesTheTemporaryWithIt) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
             EXPECT_EQ(read_file(dir / "book.pdf"), "new");
         } else {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << c.sig << ": status " << status;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig)
+                << c.sig << ": status " << status;
             EXPECT_EQ(read_file(dir / "book.pdf"), "old");
         }
         EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"book.pdf"}) << c.sig;

@@ -43,7 +43,8 @@ TEST(PracticeEntry, AWrongNumberIsNamedAndTypedAgainUntilRight) {
     const Row want = testing::projection_row(kModel, 1, 0);
     std::vector<std::string> lines = {"9", "y", "y", "", "y", ""};
     add(lines, {"-1", "", "1"});                     // XA: its sign, then right
-    for (int c = 2; c <= 9; ++c) lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
+    for (int c = 2; c <= 9; ++c)
+        lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
     add(lines, {"123", "", "9", "", "-9", "y", "n"});  // the free term: twice wrong
     PracticeStep step(lines);
     ASSERT_EQ(step.status, 0);  // "n" ends the run
@@ -103,13 +104,16 @@ namespace {
 TEST(PracticeResults, ADependentSystemIsNamedAndOneEquationReplaced) {
     WorkingModel m = kModel;
     const Pair a = m.PointXY.at(1, 1), f = m.PointXY.at(1, 2);
-    const Row rows[9] = {testing::projection_row(m, 1, 0),
-                         testing::moment_row(m, 1, f.at(1), f.at(2)),
-                         testing::moment_row(m, 1, a.at(1), a.at(2)),
-                         testing::projection_row(m, 2, 0), testing::projection_row(m, 2, 90),
-                         testing::moment_row(m, 2, m.PointXY.at(2, 1).at(1), m.PointXY.at(2, 1).at(2)),
-                         testing::projection_row(m, 3, 0), testing::projection_row(m, 3, 90),
-                         testing::moment_row(m, 3, m.PointXY.at(3, 1).at(1), m.PointXY.at(3, 1).at(2))};
+    const Row rows[9] = {
+        testing::projection_row(m, 1, 0),
+        testing::moment_row(m, 1, f.at(1), f.at(2)),
+        testing::moment_row(m, 1, a.at(1), a.at(2)),
+        testing::projection_row(m, 2, 0),
+        testing::projection_row(m, 2, 90),
+        testing::moment_row(m, 2, m.PointXY.at(2, 1).at(1), m.PointXY.at(2, 1).at(2)),
+        testing::projection_row(m, 3, 0),
+        testing::projection_row(m, 3, 90),
+        testing::moment_row(m, 3, m.PointXY.at(3, 1).at(1), m.PointXY.at(3, 1).at(2))};
     const int types[9] = {1, 3, 3, 1, 2, 3, 1, 2, 3};
     for (int e = 1; e <= 9; ++e) {
         m.EquationSystem.at(e) = (e - 1) / 3 + 1;

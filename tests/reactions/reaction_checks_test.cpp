@@ -76,7 +76,8 @@ TEST(ReactionChecks, NothingPrintedWhenPrintingIsOff) {
 
 TEST(ReactionChecks, PrinterMadeReadyBeforeTheLines) {
     CheckRun r({1}, 3);  // the panel, the scheme page, the printer message
-    r.sr.memory_printer.statuses = {PrinterState::NotOnLine, PrinterState::NotOnLine};  // not on line at the second query
+    // Not on line at the second query.
+    r.sr.memory_printer.statuses = {PrinterState::NotOnLine, PrinterState::NotOnLine};
     r.answer(1, 'A', 2);
     r.kinds();
     ASSERT_TRUE(screens_are(r.sr, {kKindError, shows(21, 9, "Клавиша \"ON LINE\"")}));

@@ -121,8 +121,8 @@ TEST(TeacherGroupFile, NamesQ4CannotShowOrTellApartAreRefused) {
         EXPECT_FALSE(std::filesystem::exists(file)) << c.said;
     }
     // What q4's font draws is accepted, blanks inside a name too.
-    const Result r = groupfile({"--key1", "1", "--key2", "2", "--out", file, "ТМ 11", "«А»", "№5", "Σ-1",
-                                "ёЁ", " A"});
+    const Result r = groupfile(
+        {"--key1", "1", "--key2", "2", "--out", file, "ТМ 11", "«А»", "№5", "Σ-1", "ёЁ", " A"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(load_group_file(file).names[1], "«А»");
 }

@@ -88,10 +88,12 @@ TEST(SheetFiles, EveryVariantInEveryFormat) {
     for (int v = 1; v <= kVariantCount; ++v) {
         const std::string n = std::to_string(v);
         for (const std::string ext : {".pdf", ".svg"}) {
-            const Result r = testing::teacher_run({"sheet", "--variant", n, "--out", (dir / ("v" + n + ext)).string()});
+            const Result r = testing::teacher_run(
+                {"sheet", "--variant", n, "--out", (dir / ("v" + n + ext)).string()});
             ASSERT_EQ(r.status, 0) << r.err;
         }
-        const Result r = testing::teacher_run({"sheet", "--variant", n, "--out", (dir / ("v" + n + ".png")).string(), "--dpi", "40"});
+        const Result r = testing::teacher_run(
+            {"sheet", "--variant", n, "--out", (dir / ("v" + n + ".png")).string(), "--dpi", "40"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "wrote " + (dir / ("v" + n + ".png")).string() + ": 1 page\n");
     }
@@ -122,9 +124,12 @@ TEST(SheetFiles, EveryVariantInEveryFormat) {
 
 TEST(SheetFiles, ThePngSizeIsTheRequestedOne) {
     TempDir dir;
-    ASSERT_EQ(testing::teacher_run({"sheet", "--variant", "3", "--out", (dir / "a.png").string()}).status, 0);
+    const std::string a = (dir / "a.png").string(), b = (dir / "b.PNG").string();
+    ASSERT_EQ(testing::teacher_run({"sheet", "--variant", "3", "--out", a}).status, 0);
     EXPECT_EQ(png_size(dir / "a.png"), std::make_pair(1240, 1754));  // A4 at 150 dpi
-    ASSERT_EQ(testing::teacher_run({"sheet", "--variant", "3", "--out", (dir / "b.PNG").string(), "--dpi", "300"}).status, 0);
+    const Result fine =
+        testing::teacher_run({"sheet", "--variant", "3", "--out", b, "--dpi", "300"});
+    ASSERT_EQ(fine.status, 0);
     EXPECT_EQ(png_size(dir / "b.PNG"), std::make_pair(2480, 3508));
 }
 
@@ -133,8 +138,10 @@ TEST(SheetFiles, ThePngSizeIsTheRequestedOne) {
 // q4-teacher answers prints.
 TEST(SheetFiles, TheBookAndItsAnswers) {
     TempDir dir;
-    ASSERT_EQ(testing::teacher_run({"sheet", "--all", "--out", (dir / "book.pdf").string()}).status, 0);
-    const Result with = testing::teacher_run({"sheet", "--all", "--answers", "--out", (dir / "key.pdf").string()});
+    const std::string book = (dir / "book.pdf").string();
+    ASSERT_EQ(testing::teacher_run({"sheet", "--all", "--out", book}).status, 0);
+    const Result with =
+        testing::teacher_run({"sheet", "--all", "--answers", "--out", (dir / "key.pdf").string()});
     ASSERT_EQ(with.status, 0) << with.err;
     EXPECT_EQ(with.out, "wrote " + (dir / "key.pdf").string() + ": 60 pages\n");
     EXPECT_EQ(pdf_pages(dir / "book.pdf"), 30);

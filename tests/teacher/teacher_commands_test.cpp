@@ -94,14 +94,19 @@ TEST(TeacherCommands, RepeatedOptionsAreRefused) {
         std::string said;
     };
     const std::vector<Case> cases = {
-        {{"groupfile", "--key1", "1", "--key1", "3", "--key2", "2", "--out", dat, "A"}, "--key1 is given twice"},
-        {{"groupfile", "--key1", "1", "--key2", "2", "--key2", "2", "--out", dat, "A"}, "--key2 is given twice"},
-        {{"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "--out", dat, "A"}, "--out is given twice"},
+        {{"groupfile", "--key1", "1", "--key1", "3", "--key2", "2", "--out", dat, "A"},
+         "--key1 is given twice"},
+        {{"groupfile", "--key1", "1", "--key2", "2", "--key2", "2", "--out", dat, "A"},
+         "--key2 is given twice"},
+        {{"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "--out", dat, "A"},
+         "--out is given twice"},
         {{"sheet", "--variant", "1", "--variant", "2", "--out", pdf}, "--variant is given twice"},
         {{"sheet", "--variant", "1", "--out", pdf, "--out", pdf}, "--out is given twice"},
-        {{"sheet", "--variant", "1", "--out", pdf, "--answers", "--answers"}, "--answers is given twice"},
+        {{"sheet", "--variant", "1", "--out", pdf, "--answers", "--answers"},
+         "--answers is given twice"},
         {{"sheet", "--all", "--all", "--out", pdf}, "--all is given twice"},
-        {{"sheet", "--variant", "1", "--out", (dir / "a.png").string(), "--dpi", "40", "--dpi", "50"},
+        {{"sheet", "--variant", "1", "--out", (dir / "a.png").string(), "--dpi", "40", "--dpi",
+          "50"},
          "--dpi is given twice"},
         {{"codes", "--version"}, "q4-teacher codes: unknown option \"--version\"\n"},
         {{"codes", dat, dat}, "one group file is needed"},
@@ -118,7 +123,9 @@ TEST(TeacherCommands, RepeatedOptionsAreRefused) {
     // After "--" a file name may begin with a dash.
     const Result dashed = testing::teacher_run({"codes", "--", "-q"});
     EXPECT_EQ(dashed.status, 1);
-    EXPECT_NE(dashed.err.find("\"-q\": not a usable group file: cannot be opened"), std::string::npos) << dashed.err;
+    EXPECT_NE(dashed.err.find("\"-q\": not a usable group file: cannot be opened"),
+              std::string::npos)
+        << dashed.err;
 }
 
 }  // namespace

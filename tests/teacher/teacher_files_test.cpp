@@ -38,7 +38,8 @@ using Result = testing::TeacherRun;
 
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -57,25 +58,27 @@ TEST(TeacherFiles, AFullDiskLeavesTheEarlierFiles) {
     TempDir dir;
     fs::create_directory(dir / "fs");
     // Mounted for one shell only, and gone with it.
-    if (run_shell("unshare -m sh -c 'mount -t tmpfs -o size=64k q4-test fs'", dir.path()).status != 0)
+    const std::string mount = "mount -t tmpfs -o size=64k q4-test fs";
+    if (run_shell("unshare -m sh -c '" + mount + "'", dir.path()).status != 0)
         GTEST_SKIP() << "no tmpfs can be mounted here (unshare -m, mount -t tmpfs)";
     const std::string script =
-        "mount -t tmpfs -o size=64k q4-test fs || exit 99; " + kTeacher +
-        " sheet --variant 3 --out fs/book.pdf > /dev/null && cp fs/book.pdf good.pdf && " + kTeacher +
-        " groupfile --key1 1 --key2 2 --out fs/q-4.dat A > /dev/null && cp fs/q-4.dat good.dat || exit 98; "
+        mount + " || exit 99; " + kTeacher +
+        " sheet --variant 3 --out fs/book.pdf > /dev/null && cp fs/book.pdf good.pdf && " +
+        kTeacher + " groupfile --key1 1 --key2 2 --out fs/q-4.dat A > /dev/null &&"
+        " cp fs/q-4.dat good.dat || exit 98; "
         "cat /dev/zero > fs/fill 2> /dev/null; " +
-        kTeacher + " sheet --variant 3 --out fs/book.pdf > pdf.out 2> pdf.err; echo $? > pdf.rc; " + kTeacher +
+        kTeacher + " sheet --variant 3 --out fs/book.pdf > pdf.out 2> pdf.err; echo $? > pdf.rc; " +
+        kTeacher +
         " groupfile --key1 3 --key2 4 --out fs/q-4.dat B > dat.out 2> dat.err; echo $? > dat.rc; "
         "cp fs/book.pdf now.pdf; cp fs/q-4.dat now.dat; ls -A fs > left.txt";
     const auto r = run_shell("unshare -m sh -c '" + script + "'", dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(dir / "pdf.rc"), "1\n");
     EXPECT_EQ(read_file(dir / "pdf.out"), "");
-    EXPECT_EQ(read_file(dir / "pdf.err"),
-              "q4-teacher sheet: cannot write fs/book.pdf: No space left on device; nothing written\n");
+    const std::string full = ": No space left on device; nothing written\n";
+    EXPECT_EQ(read_file(dir / "pdf.err"), "q4-teacher sheet: cannot write fs/book.pdf" + full);
     EXPECT_EQ(read_file(dir / "dat.rc"), "1\n");
-    EXPECT_EQ(read_file(dir / "dat.err"),
-              "q4-teacher groupfile: cannot write fs/q-4.dat: No space left on device; nothing written\n");
+    EXPECT_EQ(read_file(dir / "dat.err"), "q4-teacher groupfile: cannot write fs/q-4.dat" + full);
     EXPECT_GT(read_file(dir / "good.pdf").size(), 8192u);
     EXPECT_EQ(read_file(dir / "now.pdf"), read_file(dir / "good.pdf"));
     EXPECT_EQ(read_file(dir / "now.dat"), read_file(dir / "good.dat"));
@@ -95,11 +98,13 @@ TEST(TeacherFiles, ADeviceOrAFifoIsNoFileToReplace) {
     for (const std::string& t : targets) {
         const std::string path = (dir / t).string();
         const mode_t before = kind_of(path);
-        const Result g = testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", path, "A"});
+        const Result g =
+            testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", path, "A"});
         const Result s = testing::teacher_run({"sheet", "--variant", "1", "--out", path});
         for (const Result* r : {&g, &s}) {
             EXPECT_EQ(r->status, 2) << t;
-            EXPECT_NE(r->err.find(path + " is a " + (t == "pipe.pdf" ? "FIFO (named pipe)" : "character device") +
+            EXPECT_NE(r->err.find(path + " is a " +
+                                  (t == "pipe.pdf" ? "FIFO (named pipe)" : "character device") +
                                   ", not a regular file"),
                       std::string::npos)
                 << r->err;
@@ -119,9 +124,11 @@ TEST(TeacherFiles, ALinkLeadsToTheFileThatIsReplaced) {
     testing::write_file(dir / "kept/book.pdf", "old");
     fs::create_symlink("kept/q-4.dat", dir / "q-4.dat");
     fs::create_symlink(dir / "kept/book.pdf", dir / "book.pdf");
-    const Result g = testing::teacher_run({"groupfile", "--key1", "5", "--key2", "6", "--out", (dir / "q-4.dat").string(), "A"});
+    const Result g = testing::teacher_run(
+        {"groupfile", "--key1", "5", "--key2", "6", "--out", (dir / "q-4.dat").string(), "A"});
     ASSERT_EQ(g.status, 0) << g.err;
-    const Result s = testing::teacher_run({"sheet", "--variant", "2", "--out", (dir / "book.pdf").string()});
+    const Result s =
+        testing::teacher_run({"sheet", "--variant", "2", "--out", (dir / "book.pdf").string()});
     ASSERT_EQ(s.status, 0) << s.err;
     EXPECT_TRUE(fs::is_symlink(dir / "q-4.dat"));
     EXPECT_TRUE(fs::is_symlink(dir / "book.pdf"));
@@ -141,7 +148,8 @@ TEST(TeacherFiles, AFifoIsNoGroupFileToRead) {
     for (const std::string file : {"q-4.dat", "/dev/null"}) {
         const auto r = run_shell("timeout 20 " + kTeacher + " codes " + file, dir.path());
         EXPECT_EQ(r.status, 1) << file;
-        EXPECT_EQ(r.err, "q4-teacher codes: \"" + file + "\": not a usable group file: not a regular file\n");
+        EXPECT_EQ(r.err, "q4-teacher codes: \"" + file +
+                             "\": not a usable group file: not a regular file\n");
     }
 }
 
@@ -149,10 +157,11 @@ TEST(TeacherFiles, AFifoIsNoGroupFileToRead) {
 // of one of them.
 TEST(TeacherFiles, RunsSideBySideEachWriteAWholeFile) {
     TempDir dir;
-    const auto r = run_shell("for i in $(seq 1 16); do (" + kTeacher +
-                                 " groupfile --key1 $i --key2 $((i + 1000)) --out q-4.dat G$i > /dev/null"
-                                 " 2> err.$i; echo $? > rc.$i) & done; wait",
-                             dir.path());
+    const auto r =
+        run_shell("for i in $(seq 1 16); do (" + kTeacher +
+                      " groupfile --key1 $i --key2 $((i + 1000)) --out q-4.dat G$i > /dev/null"
+                      " 2> err.$i; echo $? > rc.$i) & done; wait",
+                  dir.path());
     ASSERT_EQ(r.status, 0);
     for (int i = 1; i <= 16; ++i) {
         const std::string n = std::to_string(i);
@@ -174,9 +183,11 @@ TEST(TeacherFiles, ANameAtTheLengthLimitIsWritten) {
     const std::string dat = (dir / std::string(255, 'q')).string();
     const Result s = testing::teacher_run({"sheet", "--variant", "4", "--out", pdf});
     EXPECT_EQ(s.status, 0) << s.err;
-    const Result g = testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "A"});
+    const Result g =
+        testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", dat, "A"});
     EXPECT_EQ(g.status, 0) << g.err;
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{std::string(251, 'b') + ".pdf", std::string(255, 'q')}));
+    EXPECT_EQ(names_in(dir.path()),
+              (std::vector<std::string>{std::string(251, 'b') + ".pdf", std::string(255, 'q')}));
 }
 
 // The book is caught the moment its temporary file appears (inotify), frozen, and ended

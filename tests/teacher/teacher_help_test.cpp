@@ -98,7 +98,8 @@ TEST(TeacherHelp, AWrongCommandLineGetsTheUsageOnStandardError) {
 TEST(TeacherHelp, AfterTheEndOfTheOptionsHelpIsAGroupName) {
     testing::TempDir dir;
     const std::string file = (dir / "q-4.dat").string();
-    const Result r = testing::teacher_run({"groupfile", "--key1", "1", "--key2", "2", "--out", file, "--", "--help", "-h"});
+    const Result r = testing::teacher_run(
+        {"groupfile", "--key1", "1", "--key2", "2", "--out", file, "--", "--help", "-h"});
     ASSERT_EQ(r.status, 0) << r.err;
     const GroupFileContent g = load_group_file(file);
     ASSERT_TRUE(g.found) << g.fault;

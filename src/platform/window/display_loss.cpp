@@ -21,7 +21,9 @@ int quiet_io_error(Display*) noexcept {
     return 0;
 }
 
-void connection_lost(Display*, void* flag) noexcept { static_cast<std::atomic<bool>*>(flag)->store(true); }
+void connection_lost(Display*, void* flag) noexcept {
+    static_cast<std::atomic<bool>*>(flag)->store(true);
+}
 
 }  // namespace
 

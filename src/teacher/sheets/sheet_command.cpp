@@ -55,12 +55,16 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
         seen.push_back(a);
         if (a == "--variant") {
             r.variant = whole_number(args[++i], 1, kVariantCount);
-            if (!r.variant) return refuse(err, "the variant must be a number from 1 to 30, not " + shown_text(args[i]));
+            if (!r.variant)
+                return refuse(
+                    err, "the variant must be a number from 1 to 30, not " + shown_text(args[i]));
         } else if (a == "--out") {
             r.out = args[++i];
         } else if (a == "--dpi") {
             r.dpi = whole_number(args[++i], kMinDpi, kMaxDpi);
-            if (!r.dpi) return refuse(err, "--dpi must be a whole number from 30 to 600, not " + shown_text(args[i]));
+            if (!r.dpi)
+                return refuse(
+                    err, "--dpi must be a whole number from 30 to 600, not " + shown_text(args[i]));
         } else if (a == "--all") {
             r.all = true;
         } else if (a == "--answers") {
@@ -72,7 +76,8 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
     if (r.all == r.variant.has_value()) return refuse(err, "give either --variant N or --all");
     if (r.out.empty()) return refuse(err, "--out FILE is needed");
     const std::optional<SheetFormat> format = sheet_format_of(r.out);
-    if (!format) return refuse(err, "the file " + shown_text(r.out) + " must end in .pdf, .svg or .png");
+    if (!format)
+        return refuse(err, "the file " + shown_text(r.out) + " must end in .pdf, .svg or .png");
     if (*format != SheetFormat::Pdf && (r.all || r.answers))
         return refuse(err, std::string(r.all ? "--all" : "--answers") +
                                " makes several pages, which only a .pdf file holds");

@@ -85,7 +85,8 @@ WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const
         Context cr(cairo_create(s.get()));
         draw_pages(cr.get(), dpi / 25.4, {pages.front()}, fonts, record, true);
         status = cairo_status(cr.get());
-        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(s.get(), write_to, &file);
+        if (status == CAIRO_STATUS_SUCCESS)
+            status = cairo_surface_write_to_png_stream(s.get(), write_to, &file);
     } else {
         Surface s(format == SheetFormat::Pdf
                       ? cairo_pdf_surface_create_for_stream(write_to, &file, w_pt, h_pt)

@@ -15,8 +15,10 @@ std::u32string keys_of(const std::vector<std::string>& reads) {
     KeyQueue keys;
     for (const std::string& r : reads) d.feed(r, keys);
     std::u32string out;
-    while (const std::optional<Key> k = keys.take())
-        out += k->kind == Key::Kind::Enter ? U'\n' : k->kind == Key::Kind::Backspace ? U'\b' : k->ch;
+    while (const std::optional<Key> k = keys.take()) {
+        const Key::Kind kind = k->kind;
+        out += kind == Key::Kind::Enter ? U'\n' : kind == Key::Kind::Backspace ? U'\b' : k->ch;
+    }
     return out;
 }
 
