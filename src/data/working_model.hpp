@@ -91,8 +91,6 @@ struct WorkingModel {
 
     // Run control.
     int Variant = 0;
-    std::string InputLine;
-    int DialogCode = 0;
     bool FullRecheck = true;
     bool AskAxes = true;
     bool PrintResults = false;

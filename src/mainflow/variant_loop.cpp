@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/variant_book.hpp"
 #include "dialogue/answer_letters.hpp"
 #include "mainflow/variant_prompt.hpp"
 #include "platform/program_exit.hpp"
@@ -11,14 +12,7 @@ namespace q4 {
 
 namespace {
 
-constexpr int kVariants = 30;
-
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// The error dialog after a wrong line: back to the prompt, or the end of the run.
-void after_wrong_line(Run& run) {
-    if (variant_error_dialog(run) == kDialogLeave) end_run();
-}
 
 }  // namespace
 
@@ -29,30 +23,29 @@ int variant_from_line(std::string_view line) {
         v = static_cast<int>(c[0] - U'0');
     else if (c.size() == 2 && is_digit(c[0]) && is_digit(c[1]))
         v = static_cast<int>((c[0] - U'0') * 10 + (c[1] - U'0'));
-    return v >= 1 && v <= kVariants ? v : 0;
+    return v >= 1 && v <= kVariantCount ? v : 0;
 }
 
 int ask_variant(Run& run) {
-    WorkingModel& m = run.model;
     for (;;) {
         show_variant_prompt(run.text());
-        m.InputLine = run.console.read_line();
-        const std::size_t length = utf8_length(m.InputLine);
+        const std::string line = run.console.read_line();
+        const std::size_t length = utf8_length(line);
         if (length > 2) {
-            after_wrong_line(run);
+            variant_error_dialog(run);
             continue;
         }
-        if (length == 1 && answer_is(m.InputLine, 's')) {
+        if (length == 1 && answer_is(line, 's')) {
             variant_help(run.console);
             continue;
         }
-        if (length == 1 && answer_is(m.InputLine, 'n')) end_run();
-        const int v = variant_from_line(m.InputLine);
+        if (length == 1 && answer_is(line, 'n')) end_run();
+        const int v = variant_from_line(line);
         if (v == 0) {
-            after_wrong_line(run);
+            variant_error_dialog(run);
             continue;
         }
-        m.Variant = v;
+        run.model.Variant = v;
         return v;
     }
 }

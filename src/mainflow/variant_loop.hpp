@@ -1,4 +1,7 @@
 #pragma once
+// The loop at the start of a run that asks for the variant: the prompt, its help and the
+// error dialog after a line that names no variant.
+
 #include <string_view>
 
 #include "data/run.hpp"

@@ -6,6 +6,7 @@
 #include "dialogue/key_bars.hpp"
 #include "dialogue/panels.hpp"
 #include "dialogue/warning_beep.hpp"
+#include "platform/program_exit.hpp"
 #include "platform/utf8.hpp"
 
 namespace q4 {
@@ -62,10 +63,9 @@ void variant_error_help(Console& console) {
               HelpClose::FullStop);
 }
 
-int variant_error_dialog(Run& run) {
+void variant_error_dialog(Run& run) {
     TextScreen& t = run.text();
     for (;;) {
-        run.model.DialogCode = 0;
         clear_screen(t);
         three_key_bar(t, KeyHint{"Продолжить:", "c ENTER", 9});
         open_panel(t, PanelBox{19, 8, 63, 13, 25, 9}, attr::kError);
@@ -77,11 +77,9 @@ int variant_error_dialog(Run& run) {
         if (answer_is(line, 's')) {
             variant_error_help(run.console);
         } else if (answer_is(line, 'c')) {
-            run.model.DialogCode = kDialogRetry;
-            return kDialogRetry;
+            return;
         } else if (answer_is(line, 'n')) {
-            run.model.DialogCode = kDialogLeave;
-            return kDialogLeave;
+            end_run();
         }
     }
 }

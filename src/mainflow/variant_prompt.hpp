@@ -6,16 +6,12 @@
 
 namespace q4 {
 
-inline constexpr int kDialogRetry = 1;
-inline constexpr int kDialogLeave = 100;
-
 // Draws the prompt and leaves the cursor where the number is typed.
 void show_variant_prompt(TextScreen& t);
 // Returns after ENTER with the screen cleared.
 void variant_help(Console& console);
-// Loops until the student answers c (returns kDialogRetry) or n (kDialogLeave); the
-// result is also stored in DialogCode.
-int variant_error_dialog(Run& run);
+// Loops until the student answers c, and returns; ends the run on n.
+void variant_error_dialog(Run& run);
 // Returns after ENTER with the screen cleared.
 void variant_error_help(Console& console);
 

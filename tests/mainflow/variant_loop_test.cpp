@@ -59,7 +59,7 @@ TEST(VariantLoop, WrongLinesOpenTheErrorDialog) {
         EXPECT_EQ(r.finish(), 0) << line;
         EXPECT_TRUE(screens_from(r, is_prompt, {is_error_dialog})) << '"' << line << '"';
         EXPECT_EQ(r.beeps(), 1);
-        EXPECT_EQ(r.run.model.DialogCode, 100);
+        EXPECT_TRUE(is_error_dialog(r.frame(r.frames())));  // left from the dialog
     }
 }
 
