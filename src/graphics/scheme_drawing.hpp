@@ -1,7 +1,7 @@
 #pragma once
 // The construction schemes: the whole construction and every chosen body system, each in
-// its place on graphics pages 0 and 1, bare (layout '+') or beside the column of reactions
-// (layout '-').
+// its place on graphics pages 0 and 1, bare (SchemeMode::Bodies) or beside the column of
+// reactions (SchemeMode::Reactions).
 
 #include "data/run.hpp"
 #include "data/working_model.hpp"

@@ -24,7 +24,7 @@ class TerminalFrontend : public Frontend {
 public:
     // Takes over standard input and output; throws FrontendUnavailable, before anything
     // is sent to the terminal, when either is no terminal. An input that ends later (the
-    // terminal gone) ends the run with status 101 and a message.
+    // terminal gone) ends the run with kStatusNoFrontend and a message.
     TerminalFrontend();
     ~TerminalFrontend() override;
 
