@@ -27,15 +27,18 @@ RANKS = {
 # on a sibling.
 FRONT_ENDS = {"terminal", "window", "web"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".cc")
+# Both forms: the build puts src/ on the include path, so <data/run.hpp> finds our own
+# header as "data/run.hpp" does.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".cc", ".hh", ".hxx", ".cxx", ".inc", ".ipp", ".tpp")
 
 
 def room(path):
     """The folder a file under src/ belongs to, and its front end if it is in one."""
     parts = path.split("/")
     top = parts[0]
-    front_end = parts[1] if top == "platform" and len(parts) > 2 and parts[1] in FRONT_ENDS else None
+    in_front_end = top == "platform" and len(parts) > 2 and parts[1] in FRONT_ENDS
+    front_end = parts[1] if in_front_end else None
     return top, front_end
 
 
@@ -44,7 +47,7 @@ def unit(path):
 
 
 def read_includes(src):
-    """(file, line number, included path) for every quoted include of a file under src."""
+    """(file, line number, included path) for every include of a file under src."""
     found = []
     for folder, _, files in os.walk(src):
         for name in sorted(files):
@@ -56,7 +59,7 @@ def read_includes(src):
                 for number, text in enumerate(f, 1):
                     m = INCLUDE.match(text)
                     if m:
-                        found.append((rel, number, m.group(1)))
+                        found.append((rel, number, m.group(1) or m.group(2)))
     return found
 
 
@@ -115,11 +118,16 @@ def check(src):
     units, folders = {}, {}
     where = {}  # (from, to) -> the first file:line that makes the edge
     for path, number, target in includes:
-        if target not in known:
-            beside = os.path.normpath(os.path.join(os.path.dirname(path), target)).replace(os.sep, "/")
-            if beside not in known:
-                continue  # a system or generated header
+        # "a/../b.hpp" is b.hpp: no spelling of a path may hide where it leads.
+        from_src = os.path.normpath(target).replace(os.sep, "/")
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), target))
+        beside = beside.replace(os.sep, "/")
+        if from_src in known:
+            target = from_src
+        elif beside in known:
             target = beside  # written relative to the including file
+        else:
+            continue  # a system or generated header
         here, here_fe = room(path)
         there, there_fe = room(target)
         place = f"{path}:{number}"

@@ -62,6 +62,19 @@ put rank equations/step.cpp reactions/kinds.hpp
 put rank reactions/kinds.hpp
 refused rank "two folders of one rank that include each other" "folders equations/, reactions/ include one another"
 
+# Neither the other form of include nor a path that goes round about hides an include.
+put angle platform/text_screen.hpp
+put angle practice/hint.hpp
+mkdir -p "$work/angle/src/equations"
+printf '// equations/entry.cpp\n#include <platform/text_screen.hpp>\n#include <practice/hint.hpp>\n' \
+    >"$work/angle/src/equations/entry.cpp"
+refused angle "an include in angle brackets" \
+    "src/equations/entry.cpp:3: equations/ (rank 3) includes practice/hint.hpp"
+put dotted practice/hint.hpp
+put dotted equations/entry.cpp equations/../practice/hint.hpp
+refused dotted "an include through .." \
+    "src/equations/entry.cpp:2: equations/ (rank 3) includes practice/hint.hpp"
+
 put stranger tools/helper.cpp platform/text_screen.hpp
 put stranger platform/text_screen.hpp
 refused stranger "a folder the table does not know" "src/tools/helper.cpp:2: folder tools/ has no rank"
