@@ -25,17 +25,10 @@ namespace q4 {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::names_in;
 using testing::read_file;
 using testing::TempDir;
 using testing::write_file;
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The names in the folder that are neither of the given ones: the temporary files.
 std::vector<std::string> others_in(const fs::path& folder, std::vector<std::string> known) {

@@ -30,19 +30,12 @@ namespace q4 {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::names_in;
 using testing::read_file;
 using testing::run_shell;
 using testing::TempDir;
 
 using Result = testing::TeacherRun;
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t kind_of(const fs::path& p) {
     struct stat st {};
