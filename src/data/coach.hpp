@@ -50,10 +50,10 @@ public:
                                const std::optional<FaultyPoint>& second) = 0;
     // After a check of the diagrams failed: true when the student mended them and every
     // check passes now; false leaves the failure as it was. May end the run.
-    virtual bool mended_diagrams(Run& run) = 0;
+    [[nodiscard]] virtual bool mended_diagrams(Run& run) = 0;
     // The student's nine equations are dependent: true when he mended the system (the
     // results start again), false leaves the exam's report to the caller. May end the run.
-    virtual bool mended_dependent_system(Run& run) = 0;
+    [[nodiscard]] virtual bool mended_dependent_system(Run& run) = 0;
 };
 
 // The exam: nothing is added, every hook does nothing and answers no.

@@ -26,6 +26,6 @@ std::string printer_fault_reason(int error);
 // A block that could not be written: the fault panel with the reason, and the exit offer
 // of the readiness check on row 15. True when the student answers that the printer is
 // ready (any line but n); false, the screen cleared, when he leaves with n.
-bool printer_fault(Run& run, int error);
+[[nodiscard]] bool printer_fault(Run& run, int error);
 
 }  // namespace q4
