@@ -227,8 +227,9 @@ TEST(WholeFile, AnEndingSignalTakesTheTemporaryWithIt) {
         int sig;
         bool ignored;
     };
-    for (const Case c :
-         {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false}, Case{SIGHUP, true}}) {
+    for (const Case c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false},
+                         Case{SIGHUP, true}, Case{SIGQUIT, false}, Case{SIGUSR1, false},
+                         Case{SIGALRM, false}}) {
         TempDir dir;
         write_file(dir / "book.pdf", "old");
         int ready[2], go[2];
@@ -237,6 +238,8 @@ TEST(WholeFile, AnEndingSignalTakesTheTemporaryWithIt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            const rlimit no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would leave a core file
             if (c.ignored) ::signal(c.sig, SIG_IGN);
             WholeFile f(dir / "book.pdf");
             const bool wrote = f.write("new");
@@ -267,6 +270,52 @@ TEST(WholeFile, AnEndingSignalTakesTheTemporaryWithIt) {
         }
         EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"book.pdf"}) << c.sig;
     }
+}
+
+// A limit on the size of files (ulimit -f) answers a write past it with SIGXFSZ, which
+// ends the process by default: the write must fail as a full disk does, the earlier file
+// stay, and no temporary be left.
+TEST(WholeFile, AWritePastTheFileSizeLimitFailsAndLeavesTheEarlierFile) {
+    TempDir dir;
+    write_file(dir / "book.pdf", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{1000, 1000};
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(90);
+        WholeFile f(dir / "book.pdf");
+        const bool wrote = f.write(std::string(5000, 'x'));
+        ::_exit(!wrote && !f.commit() && f.fault().kind == FileFault::Kind::Failed ? 0 : 91);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                : "status " + std::to_string(WEXITSTATUS(status)));
+    EXPECT_EQ(read_file(dir / "book.pdf"), "old");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"book.pdf"});
+}
+
+// Root replacing a file of another user makes the new file root's: the set-user-ID and
+// set-group-ID bits of the old file must not come with the permissions, or a file the
+// user could write becomes a set-user-ID file of root's.
+TEST(WholeFile, ASetUserIdFileOfAnotherUserDoesNotBecomeRootsSetUserIdFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+    TempDir dir;
+    const fs::path target = dir / "q-4.dat";
+    write_file(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), 1000, 1000), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 06755), 0);  // after chown, which clears the bits
+    WholeFile f(target);
+    ASSERT_TRUE(f.write("new")) << f.fault().reason;
+    ASSERT_TRUE(f.commit()) << f.fault().reason;
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    const bool owner_kept = st.st_uid == 1000 && st.st_gid == 1000;
+    EXPECT_TRUE(owner_kept || (st.st_mode & (S_ISUID | S_ISGID)) == 0)
+        << "mode " << std::oct << (st.st_mode & 07777) << std::dec << ", owner " << st.st_uid;
 }
 
 }  // namespace

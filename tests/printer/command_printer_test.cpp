@@ -240,5 +240,28 @@ TEST_F(DyingCommand, ACommandThatFailsAtTheEndNamesTheBlocksItWasGiven) {
     EXPECT_EQ(p.finish(), "");  // told once
 }
 
+// A parent that ignores SIGCHLD hands that on through exec: the kernel then reaps the
+// command itself, and its exit status is lost. A failed command must still be told.
+TEST_F(DyingCommand, AFailureAtTheEndIsToldWhenSigchldWasIgnoredByTheParent) {
+    struct sigaction before {};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ASSERT_EQ(sigaction(SIGCHLD, &ignore, &before), 0);
+    std::string told;
+    {
+        CommandPrinter p(script("cat > /dev/null; exit 3\n"));
+        ASSERT_EQ(p.status(), PrinterState::Ready);
+        p.begin_block();
+        p.write("\n  Вариант  7.\n");
+        p.flush();
+        EXPECT_EQ(p.fault(), 0);
+        told = p.finish();
+    }
+    sigaction(SIGCHLD, &before, nullptr);
+    EXPECT_NE(told.find("\"Вариант  7.\""), std::string::npos)
+        << "a command that ended with status 3 passed for a good one: \"" << told << "\"";
+}
+
 }  // namespace
 }  // namespace q4
