@@ -218,5 +218,37 @@ TEST_F(ProtocolFile, AFileThatCannotBeOpenedIsAPrinterNotOnLine) {
         text_at(r.frame(r.frames()), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));
 }
 
+// The name of the protocol taken from under an open run (removed, or renamed away as a
+// tool that rotates logs or an editor that saves by renaming does): the blocks after it
+// must still reach a file of that name, or fail, never vanish into the file that no name
+// leads to any more while the run reports them printed.
+TEST_F(ProtocolFile, ABlockAfterTheNameWasTakenAwayIsPrintedThereOrFails) {
+    for (const bool renamed : {true, false}) {
+        const fs::path file = dir_ / "protocol.txt";
+        fs::remove(file);
+        fs::remove(dir_ / "protocol.old");
+        FilePrinter p(file);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
+        p.begin_block();
+        p.write("first\n");
+        p.flush();
+        ASSERT_EQ(p.fault(), 0);
+        if (renamed)
+            fs::rename(file, dir_ / "protocol.old");
+        else
+            fs::remove(file);
+        ASSERT_EQ(p.status(), PrinterState::Ready);
+        p.begin_block();
+        p.write("second\n");
+        p.flush();
+        const std::string now = testing::read_file(file);
+        EXPECT_TRUE(p.fault() != 0 || now.find("second\n") != std::string::npos)
+            << (renamed ? "renamed" : "removed") << ": the block was reported printed, but "
+            << file << " holds \"" << now << "\"";
+        p.cut_block();
+        p.finish();
+    }
+}
+
 }  // namespace
 }  // namespace q4
