@@ -65,7 +65,8 @@ TEST(ProtocolSizeLimit, ABlockPastTheLimitFailsAndLeavesOnlyWholeBlocks) {
         const rlimit small{limit, limit};
         const rlimit no_core{0, 0};
         ::setrlimit(RLIMIT_CORE, &no_core);
-        if (::setrlimit(RLIMIT_FSIZE, &small) != 0 || ::chdir(dir.path().c_str()) != 0) ::_exit(126);
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0 || ::chdir(dir.path().c_str()) != 0)
+            ::_exit(126);
         std::freopen("/dev/null", "w", stderr);
         ::execl(Q4_BINARY, Q4_BINARY, "--script", "s.txt", "--printer", "p.txt", nullptr);
         ::_exit(127);
