@@ -16,6 +16,7 @@
 #include "platform/png_module.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/recorder.hpp"
+#include "platform/start_signals.hpp"
 #include "platform/standard_output.hpp"
 
 namespace {
@@ -63,6 +64,7 @@ int run_program(const q4::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    q4::set_start_signals();
     std::vector<std::string> args(argv + 1, argv + argc);
     q4::CommandLine cl;
     try {

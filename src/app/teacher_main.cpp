@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/standard_output.hpp"
+#include "platform/start_signals.hpp"
 #include "teacher/commands.hpp"
 
 int main(int argc, char** argv) {
+    q4::set_start_signals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int status = q4::run_teacher(args, std::cout, std::cerr);
     errno = 0;

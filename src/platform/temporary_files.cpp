@@ -16,7 +16,11 @@ namespace q4 {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal that ends a process by default and can be caught, except SIGXFSZ, which
+// is ignored instead (a write past the limit then fails with EFBIG); SIGPIPE is not
+// among them, since writes to a closed pipe are answered where they fail.
+constexpr int kSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1,
+                            SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF};
 constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr std::size_t kWatches = 16;
 
@@ -36,6 +40,7 @@ struct Watches {
     Watch table[kWatches];
     int taken = 0;
     struct sigaction previous[kSignalCount] = {};
+    bool ignoring_xfsz = false;  // SIGXFSZ was at its default and is ignored by us
 };
 
 Watches g_watches;
@@ -78,6 +83,12 @@ void install_handlers() {
         g_watches.previous[i] = now;
         ::sigaction(kSignals[i], &ours_action, nullptr);
     }
+    struct sigaction xfsz {};
+    if (!g_watches.ignoring_xfsz && ::sigaction(SIGXFSZ, nullptr, &xfsz) == 0 &&
+        (xfsz.sa_flags & SA_SIGINFO) == 0 && xfsz.sa_handler == SIG_DFL) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        g_watches.ignoring_xfsz = true;
+    }
 }
 
 void restore_handlers() {
@@ -86,6 +97,8 @@ void restore_handlers() {
         if (::sigaction(kSignals[i], nullptr, &now) == 0 && ours(now))
             ::sigaction(kSignals[i], &g_watches.previous[i], nullptr);
     }
+    if (g_watches.ignoring_xfsz) ::signal(SIGXFSZ, SIG_DFL);
+    g_watches.ignoring_xfsz = false;
 }
 
 }  // namespace

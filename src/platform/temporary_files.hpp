@@ -1,8 +1,11 @@
 #pragma once
 // The temporary files of the process that an ending signal must not leave behind: while
-// one is watched, SIGINT, SIGTERM and SIGHUP remove every watched file, and then reach
-// whatever handled them before (by default they end the process). A signal the process
-// ignores stays ignored. Used by WholeFile (whole_file.hpp).
+// one is watched, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM
+// and SIGPROF remove every watched file, and then reach whatever handled them before (by
+// default they end the process). A signal the process ignores stays ignored. SIGXFSZ, at
+// its default, is ignored while a file is watched, so that a write past the limit on the
+// size of files fails (EFBIG) instead of ending the process. Used by WholeFile
+// (whole_file.hpp).
 
 #include <signal.h>
 
@@ -10,7 +13,7 @@
 
 namespace q4 {
 
-// Holds SIGINT, SIGTERM and SIGHUP back from the calling thread while it lives: a
+// Holds those ending signals back from the calling thread while it lives: a
 // temporary file created and watched under it is never left by a signal that came
 // between the two (the signal then arrives when the hold ends, and finds it watched).
 class EndingSignalsHeld {

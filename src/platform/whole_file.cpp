@@ -140,7 +140,11 @@ WholeFile::WholeFile(const std::filesystem::path& target) {
              "cannot write in the folder " + folder.string() + ": " + error_text(e));
         return;
     }
-    if (S_ISREG(st.st_mode)) kept_mode_ = static_cast<int>(st.st_mode & 07777);
+    if (S_ISREG(st.st_mode)) {
+        kept_mode_ = static_cast<int>(st.st_mode & 07777);
+        kept_owner_ = st.st_uid;
+        kept_group_ = st.st_gid;
+    }
 }
 
 WholeFile::~WholeFile() {
@@ -169,7 +173,7 @@ bool WholeFile::commit() {
         discard();
         return false;
     }
-    if (kept_mode_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(kept_mode_)) != 0) {
+    if (kept_mode_ >= 0 && ::fchmod(fd_, kept_permissions()) != 0) {
         fail(FileFault::Kind::Failed, "cannot give the new " + destination_.string() +
                                           " the permissions of the old: " + error_text(errno));
         discard();
@@ -216,6 +220,20 @@ bool WholeFile::commit() {
         return false;
     }
     return true;
+}
+
+mode_t WholeFile::kept_permissions() const {
+    // The new file is the writer's own; root (or an owner keeping his own file) gives it
+    // back to the old owner and group. The set-ID bits mean "run as this owner": carried
+    // to anyone else they would turn a file its owner could change into a set-user-ID
+    // file of the writer's, root's above all.
+    struct stat now {};
+    bool same_owner =
+        ::fstat(fd_, &now) == 0 && now.st_uid == kept_owner_ && now.st_gid == kept_group_;
+    // fchown clears the set-ID bits; the fchmod after it sets them.
+    if (!same_owner) same_owner = ::fchown(fd_, kept_owner_, kept_group_) == 0;
+    const auto mode = static_cast<mode_t>(kept_mode_);
+    return same_owner ? mode : mode & ~static_cast<mode_t>(S_ISUID | S_ISGID);
 }
 
 void WholeFile::fail(FileFault::Kind kind, std::string reason) {

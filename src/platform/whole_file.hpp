@@ -4,15 +4,21 @@
 // the target), every write is checked, and only when all of them got through is the
 // temporary synced, closed and renamed over the target, and the folder synced. Until
 // then an earlier file of that name stays as it was; a failure, a destroyed WholeFile or
-// a caught SIGINT, SIGTERM or SIGHUP removes the temporary again.
+// a caught ending signal (temporary_files.hpp) removes the temporary again, and while it
+// is written a limit on the size of files fails the write (EFBIG) instead of ending the
+// process.
 //
-// The target may be a new name or a regular file (which keeps its permissions); a
+// The target may be a new name or a regular file (which keeps its permissions, and its
+// owner and group where the process may give them; the set-user-ID and set-group-ID bits
+// only go with the owner and group they were set for); a
 // symbolic link is followed, and the file it names is the one replaced, beside it. A
 // folder, a device, a FIFO or a socket is refused without being opened: a device or a
 // pipe cannot take its bytes back, so nothing written to one is whole or not at all.
 //
 // For the instructor's tool's files, and for any file of q4 that must never be seen half
 // written (a journal, a report). Not for the protocol on a printer (checked_file.hpp).
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -58,6 +64,9 @@ public:
 private:
     void fail(FileFault::Kind kind, std::string reason);
     void discard();
+    // The permissions for the new file, after giving it the old one's owner and group
+    // where that is allowed.
+    mode_t kept_permissions() const;
 
     std::filesystem::path destination_;
     std::string name_;       // the destination's name in its folder
@@ -66,6 +75,8 @@ private:
     int fd_ = -1;
     int slot_ = -1;       // the signal handlers' record of the temporary file
     int kept_mode_ = -1;  // the permissions of the file replaced; -1 for a new name
+    uid_t kept_owner_ = 0;
+    gid_t kept_group_ = 0;
     FileFault fault_;
 };
 

@@ -52,11 +52,20 @@ bool hung_up(int fd) {
     return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0;
 }
 
+// The wait status of a command that ended without its status reaching us: the kernel
+// reaped it itself (SIGCHLD ignored, as a parent may hand it on through exec). No real
+// wait status has every bit set.
+constexpr int kEndNotTold = -1;
+
 // Reaps pid if it ends before the deadline.
 bool reaped_by(pid_t pid, int& st, Clock::time_point deadline) {
     for (;;) {
         const pid_t r = waitpid(pid, &st, WNOHANG);
-        if (r == pid || (r < 0 && errno != EINTR)) return true;  // ended, or not ours to wait
+        if (r == pid) return true;
+        if (r < 0 && errno != EINTR) {
+            st = kEndNotTold;  // gone, but whether it did its work cannot be known
+            return true;
+        }
         if (r == 0 && ms_until(deadline) == 0) return false;
         if (r == 0) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     }
@@ -74,6 +83,7 @@ int stop_group(pid_t pid) {
 }
 
 std::string how_it_ended(int st) {
+    if (st == kEndNotTold) return "ended, but how it ended could not be told";
     if (WIFEXITED(st)) return "ended with status " + std::to_string(WEXITSTATUS(st));
     if (WIFSIGNALED(st)) return "was killed by signal " + std::to_string(WTERMSIG(st));
     return "ended";
