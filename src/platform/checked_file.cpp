@@ -89,6 +89,14 @@ off_t CheckedFile::size() const {
     return st.st_size;
 }
 
+int CheckedFile::named_by(const std::filesystem::path& file) const {
+    struct stat open_file {};
+    struct stat named {};
+    if (fd_ < 0 || fstat(fd_, &open_file) != 0) return EBADF;
+    if (stat(file.c_str(), &named) != 0) return errno;
+    return named.st_dev == open_file.st_dev && named.st_ino == open_file.st_ino ? 0 : ESTALE;
+}
+
 int CheckedFile::lock(int wait_ms) {
     if (fd_ < 0) return EBADF;
     for (int waited = 0;; waited += kLockPollMs) {

@@ -33,6 +33,11 @@ public:
     // Regular files only: a device or a pipe has nothing to cut, sync or lock.
     bool regular() const { return regular_; }
 
+    // 0 when `file` names the open file (the same device and inode); ESTALE when it
+    // names another file; otherwise the errno of looking it up (ENOENT: no file by that
+    // name, the open one was removed or renamed away).
+    int named_by(const std::filesystem::path& file) const;
+
     // The advisory lock (flock) that every writer of a shared file holds while it writes:
     // 0 once held; EWOULDBLOCK when another holder keeps it longer than wait_ms; another
     // errno when the file system has no such locks. Kept until unlock or close.

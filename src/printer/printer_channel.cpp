@@ -45,10 +45,27 @@ int FilePrinter::cut_half_block() {
     return 0;
 }
 
+int FilePrinter::follow_name() {
+    const int e = out_.named_by(file_);
+    if (e != ESTALE) return e == 0 ? 0 : kNameTakenAway;
+    // Another file has the name now: an editor that saved by renaming, or a tool that
+    // rotates logs. The protocol goes where its name leads, as the reader finds it; a
+    // half block of the old file is cut off first if it can be.
+    if (cut_due_ && out_.lock(lock_wait_ms_) != EWOULDBLOCK) cut_half_block();
+    half_left_ = half_left_ || cut_due_;
+    cut_due_ = false;
+    out_.close();
+    return open();
+}
+
 void FilePrinter::begin_block() {
     block_start_ = -1;
     if ((fault_ = open()) != 0) return;
     if (!out_.regular()) return;
+    // The name taken away with no file in its place: the blocks written to the open file
+    // would reach nobody, and a file made anew would start in the middle of the run and
+    // read as a whole protocol. The student is told, and may put the file back.
+    if ((fault_ = follow_name()) != 0) return;
     if (const int e = out_.lock(lock_wait_ms_); e == EWOULDBLOCK) {
         fault_ = e;
         return;

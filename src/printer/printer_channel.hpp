@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <string>
 
@@ -30,6 +32,8 @@ public:
     // Syncs the file; a block that got through lets other runs have the file again.
     void flush() override;
 
+    // Fails with kNameTakenAway when the file was removed or renamed away and nothing has
+    // its name; follows the name to a file that took its place.
     void begin_block() override;
     int fault() const override { return fault_; }
     // Truncates the file back to where the block began (a device such as /dev/full has
@@ -41,9 +45,15 @@ public:
     // A block takes milliseconds; a run that holds the lock this long is stuck, and the
     // student is better told than left waiting.
     static constexpr int kLockWaitMs = 10000;
+    // The fault of a block whose file no name leads to any more.
+    static constexpr int kNameTakenAway = ENOENT;
 
 private:
     int open();
+    // Before each block: 0 while the name still leads to the open file, and also after
+    // reopening it when the name leads to a new file; kNameTakenAway when no file has the
+    // name any more; another errno when the new file cannot be opened.
+    int follow_name();
     // Cuts off the half block between half_start_ and half_end_ if nothing stands after it.
     int cut_half_block();
 

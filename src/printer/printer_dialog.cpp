@@ -118,8 +118,10 @@ std::string printer_fault_reason(int error) {
             return "нет права на запись";
         case EROFS:
             return "диск защищен от записи";
-        case EFBIG:
-            return "файл протокола слишком велик";
+        case EFBIG:  // the file system's largest file, or the limit of ulimit -f
+            return "файл протокола достиг предела размера";
+        case ENOENT:  // removed or renamed away during the run, or a command gone
+            return "нет файла протокола или команды печати";
         case EWOULDBLOCK:
             return "файл протокола занят другой программой";
         case ETIMEDOUT:

@@ -220,6 +220,8 @@ TEST(PrinterFault, TheReasonInPlainWords) {
                           Case{EACCES, "нет права на запись"}, Case{EROFS, "диск защищен от записи"},
                           Case{EWOULDBLOCK, "файл протокола занят другой программой"},
                           Case{ETIMEDOUT, "команда печати не принимает протокол"},
+                          Case{EFBIG, "файл протокола достиг предела размера"},
+                          Case{ENOENT, "нет файла протокола или команды печати"},
                           Case{ENOMEM, "ошибка записи, код 12"}})
         EXPECT_EQ(printer_fault_reason(c.error), c.words) << c.error;
 }
