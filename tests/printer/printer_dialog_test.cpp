@@ -250,5 +250,27 @@ TEST_F(ProtocolFile, ABlockAfterTheNameWasTakenAwayIsPrintedThereOrFails) {
     }
 }
 
+// An editor that saves by renaming, or a tool that rotates logs, puts a new file under
+// the name: the blocks after it go to that file, and the moved one keeps what it had.
+TEST_F(ProtocolFile, ABlockAfterANewFileTookTheNameGoesToTheNewFile) {
+    const fs::path file = dir_ / "protocol.txt";
+    FilePrinter p(file);
+    ASSERT_EQ(p.status(), PrinterState::Ready);
+    p.begin_block();
+    p.write("first\n");
+    p.flush();
+    ASSERT_EQ(p.fault(), 0);
+    fs::rename(file, dir_ / "protocol.old");
+    { std::ofstream(file) << "saved\n"; }
+    ASSERT_EQ(p.status(), PrinterState::Ready);
+    p.begin_block();
+    p.write("second\n");
+    p.flush();
+    EXPECT_EQ(p.fault(), 0);
+    EXPECT_EQ(p.finish(), "");
+    EXPECT_EQ(testing::read_file(file), "saved\nsecond\n");
+    EXPECT_EQ(testing::read_file(dir_ / "protocol.old"), "first\n");
+}
+
 }  // namespace
 }  // namespace q4
