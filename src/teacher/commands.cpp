@@ -24,6 +24,7 @@ int run_teacher(CommandArgs args, std::ostream& out, std::ostream& err) {
                 return 0;
             }
             const int status = c.run(args.subspan(1), out, err);
+            if (status == kTargetRefused) return 2;
             if (status == 2) err << teacher_usage();
             return status;
         }

@@ -11,7 +11,8 @@ namespace q4 {
 // Refuses with status 2, a message on err and nothing written: an option given twice,
 // more than 30 groups (or none), a name that group_name_fault refuses or that is given
 // twice, a key that is not a 16-bit signed integer, and a FILE that WholeFile refuses (a
-// folder, a device, a FIFO). A failed write is status 1; the file is written whole or
+// folder, a device, a FIFO; returned as kTargetRefused, command_args.hpp). A failed
+// write is status 1; the file is written whole or
 // not at all (platform/whole_file.hpp).
 int groupfile_command(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err);

@@ -3,6 +3,7 @@
 
 #include "group/group_file.hpp"
 #include "platform/whole_file.hpp"
+#include "teacher/command_args.hpp"
 #include "teacher/group_commands.hpp"
 #include "teacher/group_names.hpp"
 #include "teacher/shown_text.hpp"
@@ -11,7 +12,8 @@ namespace q4 {
 
 namespace {
 
-// The usage itself follows from the dispatcher, after every status 2.
+// The usage itself follows from the dispatcher, after every status 2 (not after
+// kTargetRefused).
 int refuse(std::ostream& err, const std::string& why) {
     err << "q4-teacher groupfile: " << why << "; nothing written\n";
     return 2;
@@ -74,7 +76,7 @@ int groupfile_command(const std::vector<std::string>& args, std::ostream& out,
         const FileFault::Kind kind = file.fault().kind;
         err << "q4-teacher groupfile: " << file.fault().reason
             << (kind == FileFault::Kind::Unsynced ? "\n" : "; nothing written\n");
-        return kind == FileFault::Kind::Refused ? 2 : 1;
+        return kind == FileFault::Kind::Refused ? kTargetRefused : 1;
     }
     out << "wrote " << *r.file << ": " << r.names.size() << " groups, keys " << keys[0] << " "
         << keys[1] << "\n";

@@ -102,6 +102,7 @@ TEST(TeacherFiles, ADeviceOrAFifoIsNoFileToReplace) {
                       std::string::npos)
                 << r->err;
             EXPECT_NE(r->err.find("; nothing written\n"), std::string::npos) << r->err;
+            EXPECT_EQ(r->err.find("usage"), std::string::npos) << "a refused target is no usage error: " << r->err;
             EXPECT_EQ(r->out, "");
         }
         EXPECT_EQ(kind_of(path), before) << t;

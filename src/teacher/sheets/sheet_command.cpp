@@ -98,7 +98,7 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
     const WriteOutcome w = write_book_pages(r.out, *format, pages, *font.fonts, r.dpi.value_or(kDefaultDpi));
     if (!w.ok) {
         err << "q4-teacher sheet: " << w.fault << (w.in_place ? "\n" : "; nothing written\n");
-        return w.bad_target ? 2 : 1;
+        return w.bad_target ? kTargetRefused : 1;
     }
     out << "wrote " << r.out << ": " << pages.size() << (pages.size() == 1 ? " page\n" : " pages\n");
     return 0;
