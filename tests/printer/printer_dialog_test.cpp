@@ -255,18 +255,18 @@ TEST_F(ProtocolFile, ABlockAfterTheNameWasTakenAwayIsPrintedThereOrFails) {
 TEST_F(ProtocolFile, ABlockAfterANewFileTookTheNameGoesToTheNewFile) {
     const fs::path file = dir_ / "protocol.txt";
     FilePrinter p(file);
-    ASSERT_EQ(p.status(), PrinterState::Ready);
-    p.begin_block();
-    p.write("first\n");
-    p.flush();
-    ASSERT_EQ(p.fault(), 0);
+    // The fault of one block printed as the run prints it.
+    const auto print = [&p](std::string_view block) {
+        if (p.status() != PrinterState::Ready) return -1;
+        p.begin_block();
+        p.write(block);
+        p.flush();
+        return p.fault();
+    };
+    ASSERT_EQ(print("first\n"), 0);
     fs::rename(file, dir_ / "protocol.old");
     { std::ofstream(file) << "saved\n"; }
-    ASSERT_EQ(p.status(), PrinterState::Ready);
-    p.begin_block();
-    p.write("second\n");
-    p.flush();
-    EXPECT_EQ(p.fault(), 0);
+    EXPECT_EQ(print("second\n"), 0);
     EXPECT_EQ(p.finish(), "");
     EXPECT_EQ(testing::read_file(file), "saved\nsecond\n");
     EXPECT_EQ(testing::read_file(dir_ / "protocol.old"), "first\n");
