@@ -195,6 +195,26 @@ TEST_F(RecordFolderCheck, ALinkWithAFramesNameIsRefusedAndItsTargetKept) {
     EXPECT_FALSE(fs::exists(rec / "events.txt"));
 }
 
+TEST_F(RecordFolderCheck, ALinkNamedEventsIsRefusedAndTheRecordingItPointsToKept) {
+    const fs::path other = dir_ / "other";
+    record(other, {"7", "8"});
+    const auto earlier = snapshot(other);
+    const fs::path rec = dir_ / "rec";
+    fs::create_directories(rec);
+    fs::create_symlink(other / "events.txt", rec / "events.txt");
+    try {
+        ScriptFrontend fe({"9"});
+        Recorder r(rec, write_page_png);
+        Console console(fe, &r);
+        console.read_line();
+        r.end(0);
+        ADD_FAILURE() << "a link named events.txt taken";
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(snapshot(other), earlier);
+    EXPECT_TRUE(fs::is_symlink(rec / "events.txt"));
+}
+
 TEST_F(RecordFolderCheck, OtherFilesBesideARecordingAreKept) {
     write_file(dir_ / "notes.txt", "mine");
     write_file(dir_ / "00001.txt", "not a name of ours");
