@@ -36,6 +36,10 @@ TEST(CommandLine, RefusesWhatCannotBeMeant) {
         {"--printer", "p.txt", "--printer-command", "lp"},
         {"--frobnicate"},
         {"s.txt"},
+        // An option where a value should be: the value was forgotten, and the option
+        // would be lost (a folder named "--practice" made, the run not a practice one).
+        {"--script", "s.txt", "--record", "--practice"},
+        {"--printer", "--terminal"},
     };
     for (const auto& args : bad) EXPECT_THROW(parse_command_line(args), std::invalid_argument);
 }
