@@ -154,6 +154,29 @@ TEST(PrinterFault, LeavingAtTheReadinessCheckAfterAFaultStillMissesTheBlock) {
     EXPECT_EQ(file.content, "");
 }
 
+TEST(PrinterFault, LeavingAtTheReadinessCheckOfAPrinterNeverThereMissesTheBlock) {
+    // A printing command that cannot be started, a protocol folder that does not exist:
+    // the printer is not connected from the start, and no block is ever written.
+    struct Unplugged : FlakyFile {
+        PrinterState status() override { return PrinterState::NotConnected; }
+    };
+    const char* const leaves[] = {"n", nullptr};  // nullptr: the script ends there
+    for (const char* leave : leaves) {
+        SCOPED_TRACE(leave ? leave : "script ended");
+        Unplugged printer;
+        ScriptedRun r(leave ? then(kPrintingOn, {leave}) : kPrintingOn, "/nonexistent/q-4.dat",
+                      &printer);
+        const int status = r.finish();
+        ASSERT_TRUE(text_at(r.frame(r.frames()), 19, 10,
+                            "Принтер не подключен. Подключите принтер.", 0x3F));
+        EXPECT_EQ(status, 74);
+        EXPECT_NE(r.message.find("q4: the protocol misses the block \"Вариант  7.\""),
+                  std::string::npos)
+            << r.message;
+        EXPECT_EQ(printer.content, "");
+    }
+}
+
 // The script's lines, then an end of the run as the front end gives it when they are used
 // up: a closed window, a failed window, or (none given) the end of the script itself.
 class EndingFrontend : public ScriptFrontend {
