@@ -14,25 +14,28 @@ namespace {
 
 // The run ends with the block unwritten, whatever ended it: the block is named after the
 // end's own message, and the status is 74 unless the program itself failed.
-[[noreturn]] void block_missing(std::string_view block, int fault, const ProgramExit& end = {}) {
+[[noreturn]] void block_missing(std::string_view block, const std::string& reason,
+                                const ProgramExit& end = {}) {
     std::string message = end.message.empty() ? "" : end.message + "\n";
-    message += "q4: the protocol misses the block " + block_name(block) + ": " +
-               std::generic_category().message(fault);
+    message += "q4: the protocol misses the block " + block_name(block) + ": " + reason;
     throw ProgramExit{end.status == kStatusInternal ? kStatusInternal : kStatusLost,
                       std::move(message)};
 }
+
+std::string fault_reason(int fault) { return std::generic_category().message(fault); }
 
 void print_checked(Run& run, const std::string& block) {
     if (!run.model.PrintResults) return;
     int fault = 0;
     for (;;) {
+        std::string not_ready;
         try {
-            wait_for_printer(run);
+            wait_for_printer(run, not_ready);
         } catch (const ProgramExit& e) {
-            // Leaving at the readiness check is an ordinary end, but not once the block
-            // has failed: it is missing then.
-            if (fault == 0) throw;
-            block_missing(block, fault, e);
+            // The student asked for this block: leaving before it is written loses it,
+            // whether the printer was never there or the block failed before. A fault
+            // already shown is the truer reason.
+            block_missing(block, fault != 0 ? fault_reason(fault) : not_ready, e);
         }
         PrinterPort& p = run.printer;
         p.begin_block();
@@ -47,9 +50,9 @@ void print_checked(Run& run, const std::string& block) {
             // of a script.
             again = printer_fault(run, fault);
         } catch (const ProgramExit& e) {
-            block_missing(block, fault, e);
+            block_missing(block, fault_reason(fault), e);
         }
-        if (!again) block_missing(block, fault);
+        if (!again) block_missing(block, fault_reason(fault));
     }
 }
 

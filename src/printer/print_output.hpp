@@ -13,10 +13,12 @@ namespace q4 {
 // A whole printing step: when printing is on, waits for the printer, then writes the
 // lines, each with its line end, and flushes. Every write and the flush are checked: a
 // block that does not get through is cut off again, the printer fault is shown, and on
-// ENTER the block is written again whole (after the readiness check); when the run ends
-// instead, there or at the readiness check after it (by n, a closed window, the end of
-// the input or of a script), it ends with status 74 (70 kept for a fault of the program)
-// and a message naming the block after the end's own message.
+// ENTER the block is written again whole (after the readiness check). When the run ends
+// with the block unwritten, at the fault panel or at any readiness check before it (by
+// n, a printer error, a closed window, the end of the input or of a script), it ends
+// with status 74 (70 kept for a fault of the program) and a message naming the block and
+// why it is missing (the write's fault, or the printer not connected or not on line)
+// after the end's own message.
 // Every printed step goes through one of these, so that a block reaches the protocol
 // whole or not at all.
 void print_block(Run& run, std::initializer_list<std::string_view> lines);

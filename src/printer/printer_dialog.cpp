@@ -82,21 +82,23 @@ void ask_printing(Run& run) {
     }
     t.new_line();
     run.console.read_line();
-    wait_for_printer(run);
 }
 
-void wait_for_printer(Run& run) {
+void wait_for_printer(Run& run, std::string& not_ready) {
     TextScreen& t = run.text();
     for (;;) {
         // The port is asked again before each verdict; an answer that changes between
         // the questions of one round is a printer error.
         if (printer_status(run) == PrinterState::NotConnected) {
+            not_ready = "the printer is not connected";
             not_connected_message(t);
         } else if (printer_status(run) == PrinterState::NotOnLine) {
+            not_ready = "the printer is not on line";
             not_on_line_message(t);
         } else if (printer_status(run) == PrinterState::Ready) {
             return;
         } else {
+            not_ready = "printer error";
             printer_error(run);
         }
         if (student_leaves(run)) end_run();

@@ -12,13 +12,17 @@ namespace q4 {
 PrinterState printer_status(Run& run);
 
 // Sets PrintResults from the student's answer; when it is true, asks him to switch the
-// printer on and waits until it is ready.
+// printer on. The readiness check follows at the first printed block (the variant's
+// header, printed at once), so that leaving there names that block as missing.
 void ask_printing(Run& run);
 
-// Returns when the printer is ready. Ends the run (status 0) when the student leaves with
-// n while the printer is not ready, or after a printer error: an answer of the port that
-// changes between the questions of one round.
-void wait_for_printer(Run& run);
+// Returns when the printer is ready. Ends the run (ProgramExit, status 0) when the student
+// leaves with n while the printer is not ready, or after a printer error: an answer of the
+// port that changes between the questions of one round. Before every panel `not_ready` is
+// set to why the printer is not ready, in the words of a message on standard error ("the
+// printer is not connected", "the printer is not on line", "printer error"), so that a
+// caller the run ends through, however it ends there, can say why its block is missing.
+void wait_for_printer(Run& run, std::string& not_ready);
 
 // The reason of a failed write (an errno) in the student's words, without a full stop.
 std::string printer_fault_reason(int error);

@@ -96,13 +96,20 @@ row_has rec2/0005.txt 11 'Если во время работы программ
 [[ ! -e protocol2.txt ]] || fail "run 2 printed without printing chosen"
 rm q-4.dat
 
-# 3. A printer file in a missing folder is a printer not connected; n leaves.
+# 3. A printer file in a missing folder is a printer not connected; n leaves, and the
+# block that waited for the printer is missing: status 74 with it named.
 printf '%s\n' "" "7" "н" "" "n" > run3.txt
-"$q4" --script run3.txt --record rec3 --printer missing/p.txt || fail "run 3 ended with $?"
+set +e
+"$q4" --script run3.txt --record rec3 --printer missing/p.txt 2> err3.txt
+status=$?
+set -e
+[[ $status == 74 ]] || fail "run 3 ended with $status, expected 74"
+[[ $(cat err3.txt) == 'q4: the protocol misses the block "Вариант  7.": the printer is not connected' ]] ||
+    fail "run 3 said: $(cat err3.txt)"
 row_has rec3/0005.txt 10 'Принтер не подключен. Подключите принтер.' 19
 row_has rec3/0005.txt 15 'Для выхода из программы нажмите клавишу "n", затем "ENTER"' 11
 [[ ! -e missing ]] || fail "run 3 created the missing folder"
-[[ $(tail -n 1 rec3/events.txt) == "end 0" ]] || fail "run 3 did not end with status 0"
+[[ $(tail -n 1 rec3/events.txt) == "end 74" ]] || fail "run 3 did not end with status 74"
 
 # 4. A script that runs out: status 3 and the message.
 printf '\n' > run4.txt

@@ -139,11 +139,13 @@ TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
     EXPECT_EQ(r.memory_printer.written, kHeader);
 }
 
-TEST(WaitForPrinter, LeavingWithNPrintsNothing) {
+TEST(WaitForPrinter, LeavingWithNPrintsNothingAndNamesTheBlockThatWaited) {
     for (const char* leave : {"n", "Т"}) {
         ScriptedRun r({"", "7", "y", "", leave, "never"});
         r.memory_printer.fallback = PrinterState::NotOnLine;
-        EXPECT_EQ(r.finish(), 0);
+        EXPECT_EQ(r.finish(), 74);
+        EXPECT_EQ(r.message,
+                  "q4: the protocol misses the block \"Вариант  7.\": the printer is not on line");
         EXPECT_TRUE(screens_from(r, asks_printer_on, {kNotOnLine})) << leave;
         EXPECT_EQ(r.memory_printer.written, "");
         EXPECT_TRUE(area_attr(r.console.text(), 1, 1, 80, 25, 0x1E));
@@ -154,7 +156,8 @@ TEST(WaitForPrinter, AStatusThatChangesWithinOneRoundIsAPrinterError) {
     ScriptedRun r({"", "7", "y", "", "", "never"});
     r.memory_printer.statuses = {PrinterState::Ready, PrinterState::Ready,
                                  PrinterState::NotOnLine};
-    EXPECT_EQ(r.finish(), 0);
+    EXPECT_EQ(r.finish(), 74);
+    EXPECT_EQ(r.message, "q4: the protocol misses the block \"Вариант  7.\": printer error");
     const testing::ScreenTest printer_error = shows(24, 12, "Ошибка при работе печатающего");
     ASSERT_TRUE(screens_from(r, asks_printer_on, {printer_error}));
     const TextScreen& s = r.frame(find_frame(r, printer_error));
@@ -200,7 +203,7 @@ TEST_F(ProtocolFile, AFileInAMissingFolderIsAPrinterNotConnected) {
     const fs::path file = dir_ / "missing" / "protocol.txt";
     FilePrinter printer(file);
     ScriptedRun r({"", "7", "y", "", "", "n"}, "/nonexistent/q-4.dat", &printer);
-    EXPECT_EQ(r.finish(), 0);
+    EXPECT_EQ(r.finish(), 74);  // left there: the header is missing
     ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotConnected, kNotConnected}));
     for (int n = find_frame(r, kNotConnected); n <= r.frames(); ++n)
         EXPECT_TRUE(text_at(r.frame(n), 19, 10, "Принтер не подключен. Подключите принтер.", 0x3F));
@@ -212,7 +215,7 @@ TEST_F(ProtocolFile, AFileThatCannotBeOpenedIsAPrinterNotOnLine) {
     fs::create_directories(file);
     FilePrinter printer(file);
     ScriptedRun r({"", "7", "y", "", "n"}, "/nonexistent/q-4.dat", &printer);
-    EXPECT_EQ(r.finish(), 0);
+    EXPECT_EQ(r.finish(), 74);  // left there: the header is missing
     ASSERT_TRUE(screens_from(r, asks_printer_on, {kNotOnLine}));
     EXPECT_TRUE(
         text_at(r.frame(r.frames()), 21, 9, "Клавиша \"ON LINE\" на панели принтера", 0x3F));

@@ -38,7 +38,9 @@ TEST_F(StuckPrinter, AFifoAsTheGroupFileIsNoGroupFile) {
 TEST_F(StuckPrinter, AFifoWithoutAReaderIsAPrinterNotOnLine) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0644), 0);
     const auto r = q4("--script print.txt --printer pipe --record rec");
-    EXPECT_EQ(r.status, 0) << r.err;
+    // The student left there: the block that waited is missing.
+    EXPECT_EQ(r.status, 74) << r.err;
+    EXPECT_EQ(r.err, "q4: the protocol misses the block \"Вариант  7.\": the printer is not on line\n");
     // The two printer panels of the script are both "not on line".
     const std::string first = testing::read_file(dir_ / "rec" / "0005.txt");
     const std::string second = testing::read_file(dir_ / "rec" / "0006.txt");
@@ -58,10 +60,12 @@ TEST_F(StuckPrinter, ACommandThatNeverReadsIsStoppedAndItsBlocksNamed) {
 
 TEST_F(StuckPrinter, ACommandThatCannotBeStartedIsNamedWithTheReason) {
     const auto r = q4("--script print.txt --printer-command /nonexistent");
-    EXPECT_EQ(r.status, 0) << r.err;  // the student left at "not connected"
+    // The student left at "not connected": the block that waited is missing.
+    EXPECT_EQ(r.status, 74) << r.err;
     EXPECT_EQ(r.err,
               "q4: the printing command \"/nonexistent\" cannot be started: No such file or "
-              "directory; the printer shows as not connected\n");
+              "directory; the printer shows as not connected\n"
+              "q4: the protocol misses the block \"Вариант  7.\": the printer is not connected\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // One random student's whole run, in process, judged: it must end with status 0 or 3
-// (the student's lines ran out), throw nothing else, never loop without reading, and
+// (the student's lines ran out), or 74 when it ended at a readiness check with the
+// printer not ready and the block that waited for it named, throw nothing else, never loop without reading, and
 // leave a protocol of whole lines in valid UTF-8, every block ending in a line end; a run
 // that is recorded must leave a frame for every line read and its end.
 
@@ -33,10 +34,15 @@ struct TrialOutcome {
     bool scriptable = true;
 };
 
-// Checks every block as it is flushed.
+// Checks every block as it is flushed, and keeps its last readiness answer.
 class BlockCheckingPrinter : public MemoryPrinter {
 public:
     std::string torn;
+    PrinterState last = PrinterState::Ready;
+    PrinterState status() override {
+        last = MemoryPrinter::status();
+        return last;
+    }
     void flush() override {
         ++flushes;
         if (!written.empty() && written.back() != '\n' && torn.empty())
@@ -44,6 +50,19 @@ public:
                    written.substr(written.size() > 40 ? written.size() - 40 : 0);
     }
 };
+
+// The run ended at a readiness check: the printer's last answer was not "ready" (every
+// panel of the check, the printer error too, follows such an answer), and the message
+// names the block that waited for it with one of the check's reasons.
+inline bool left_at_a_printer_not_ready(const BlockCheckingPrinter& p, const std::string& message) {
+    if (p.last == PrinterState::Ready) return false;
+    const std::size_t named = message.find("q4: the protocol misses the block \"");
+    if (named == std::string::npos) return false;
+    for (const char* reason :
+         {"the printer is not connected", "the printer is not on line", "printer error"})
+        if (message.ends_with(std::string("\": ") + reason)) return true;
+    return false;
+}
 
 // A group file of three groups, written once where the trials can read it.
 inline std::filesystem::path trial_group_file(const std::filesystem::path& where) {
@@ -122,7 +141,9 @@ inline TrialOutcome random_trial(Choices& c, const std::filesystem::path& group_
                           " frames for " + std::to_string(inputs) + " lines read";
         if (!out.failure.empty()) return out;
     }
-    if (out.status != 0 && out.status != kStatusScriptEnded)
+    if (out.status == kStatusLost && !left_at_a_printer_not_ready(printer, end.message))
+        out.failure = "ended with status 74: " + end.message;
+    else if (out.status != 0 && out.status != kStatusScriptEnded && out.status != kStatusLost)
         out.failure = "ended with status " + std::to_string(out.status);
     else if (!printer.torn.empty())
         out.failure = printer.torn;
