@@ -40,7 +40,10 @@ RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
     if (!(choices.keep_screen_of_ended_script && end.status == kStatusScriptEnded))
         reset_screen(run.console);
     note_loss(end, run.printer.finish());
-    if (recorder) note_loss(end, recorder->end(end.status));
+    if (recorder) {
+        note_loss(end, recorder->end(end.status));
+        add_line(end.message, recorder->warning());  // loses nothing: the status stays
+    }
     return end;
 }
 

@@ -28,7 +28,7 @@ struct EndingChoices {
 
 // Runs run_main_flow(run) to its end, then closes the run in this order: the screen reset
 // (unless the choices keep it), run.printer.finish(), recorder->end(status) (recorder may
-// be null: nothing recorded). Status: the ProgramExit's; kStatusInternal, with
+// be null: nothing recorded), whose warning, if any, ends the message. Status: the ProgramExit's; kStatusInternal, with
 // "q4: internal error: WHAT", for any other std::exception out of the flow; kStatusLost
 // when the printer or the recorder reports a loss, except after kStatusInternal, which
 // is kept. The front end itself is left as it is: restoring the terminal and writing the

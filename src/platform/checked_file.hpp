@@ -24,6 +24,8 @@ public:
     // O_NONBLOCK.
     int open(const std::filesystem::path& file, int flags);
     bool is_open() const { return fd_ >= 0; }
+    // The descriptor itself, to be read through (-1 when not open); it stays this file's.
+    int descriptor() const { return fd_; }
 
     // All of bytes, or the errno of the write that failed; what got through before it
     // stays in the file. A FIFO whose reader has gone fails with EPIPE (no SIGPIPE).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace q4 {
@@ -55,17 +56,36 @@ constexpr std::size_t kReadChunk = 65536;
     throw std::system_error(error, std::generic_category(), file.string());
 }
 
+// "1 MiB" for a whole number of MiB, otherwise "N bytes".
+std::string size_words(std::size_t bytes) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    return bytes % kMiB == 0 && bytes > 0 ? std::to_string(bytes / kMiB) + " MiB"
+                                          : std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
-LineReader::LineReader(const std::filesystem::path& file, std::size_t keep)
-    : file_(file), keep_(keep), buf_(kReadChunk) {
+LineReader::LineReader(const std::filesystem::path& file, std::size_t keep, std::size_t bound)
+    : file_(file), keep_(keep), bound_(bound), buf_(kReadChunk) {
     fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) cannot_read(file, errno);
+    check_not_folder();
+}
+
+LineReader::LineReader(int fd, const std::filesystem::path& name, std::size_t keep,
+                       std::size_t bound)
+    : file_(name), keep_(keep), bound_(bound), buf_(kReadChunk) {
+    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) cannot_read(name, errno);
+    check_not_folder();
+}
+
+void LineReader::check_not_folder() {
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
         const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd_);
-        cannot_read(file, e);
+        cannot_read(file_, e);
     }
 }
 
@@ -87,6 +107,7 @@ bool LineReader::at_end() { return !fill(); }
 
 std::optional<std::string> LineReader::next() {
     if (!fill()) return std::nullopt;
+    ++lines_;
     std::string line;
     std::size_t length = 0;  // of the whole line, the bytes dropped included
     bool cr_last = false;
@@ -100,6 +121,12 @@ std::optional<std::string> LineReader::next() {
         if (part > 0) cr_last = start[part - 1] == '\r';
         length += part;
         pos_ += part;
+        // Without a bound a line end that never comes (/dev/zero) would be waited for
+        // for ever.
+        if (length > bound_)
+            throw LineTooLong(file_.string() + ": line " + std::to_string(lines_) +
+                                  " is longer than " + size_words(bound_),
+                              lines_);
         if (lf) {
             ++pos_;
             break;

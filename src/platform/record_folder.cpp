@@ -1,5 +1,8 @@
 #include "platform/record_folder.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -35,6 +38,8 @@ std::string frame_name(int n) {
     return buf;
 }
 
+std::string reason_of(int error) { return std::generic_category().message(error); }
+
 // "beep 300 500": two numbers.
 bool is_beep(std::string_view args) {
     const std::size_t space = args.find(' ');
@@ -56,13 +61,21 @@ std::optional<int> frame_number(std::string_view name) {
     return n;
 }
 
-std::optional<int> recorded_frames(const fs::path& events) {
-    LineReader reader(events, kLongestEvent + 1);
+namespace {
+
+std::optional<int> frames_in(LineReader& reader) {
     int frames = 0;
     bool ended = false;
-    while (const std::optional<std::string> line = reader.next()) {
+    for (;;) {
+        std::optional<std::string> line;
+        try {
+            line = reader.next();
+        } catch (const LineTooLong&) {
+            return std::nullopt;
+        }
+        if (!line) break;
         const std::string_view l = *line;
-        if (ended || l.size() > kLongestEvent) return std::nullopt;
+        if (ended) return std::nullopt;
         if (l.rfind("input ", 0) == 0) continue;
         if (l.rfind("beep ", 0) == 0 && is_beep(l.substr(5))) continue;
         if (l.rfind("end ", 0) == 0 && all_digits(l.substr(4))) {
@@ -77,11 +90,23 @@ std::optional<int> recorded_frames(const fs::path& events) {
     return frames;
 }
 
-RecordFolder check_record_folder(const fs::path& dir, bool events_new) {
+}  // namespace
+
+std::optional<int> recorded_frames(const fs::path& events) {
+    // A line longer than any event is not read to its end: no recording has it.
+    LineReader reader(events, kLongestEvent, kLongestEvent);
+    return frames_in(reader);
+}
+
+std::string record_refusal(const fs::path& file, const std::string& why) {
+    return file.string() + " " + why +
+           ": give --record an empty folder, a new one or an earlier recording";
+}
+
+RecordFolder check_record_folder(const fs::path& dir, int events_fd, bool events_new) {
     RecordFolder folder;
     const auto refuse = [&](const fs::path& file, const std::string& why) {
-        folder.refusal = file.string() + " " + why +
-                         ": give --record an empty folder, a new one or an earlier recording";
+        folder.refusal = record_refusal(file, why);
         folder.old_frames.clear();
         folder.earlier = false;
         return folder;
@@ -92,20 +117,23 @@ RecordFolder check_record_folder(const fs::path& dir, bool events_new) {
     // The earlier recording's frames, -1 when there is none; frame frames + 1 may be its
     // too (see the header).
     int frames = -1;
-    const fs::file_status st = fs::status(events, ec);
+    struct stat st {};
+    if (::fstat(events_fd, &st) != 0)
+        return refuse(events, std::string("cannot be read (") + reason_of(errno) + ")");
     if (events_new) {
         // nothing to read
-    } else if (fs::is_regular_file(st)) {
+    } else if (S_ISREG(st.st_mode)) {
         std::optional<int> recorded;
         try {
-            recorded = recorded_frames(events);
+            LineReader reader(events_fd, events, kLongestEvent, kLongestEvent);
+            recorded = frames_in(reader);
         } catch (const std::system_error& e) {
             return refuse(events, std::string("cannot be read (") + e.code().message() + ")");
         }
         if (!recorded) return refuse(events, "is not the events of a recording");
         frames = *recorded;
         folder.earlier = true;
-    } else if (fs::exists(st) && !fs::is_character_file(st)) {
+    } else if (!S_ISCHR(st.st_mode)) {
         return refuse(events, "is not a file");
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {

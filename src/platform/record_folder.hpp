@@ -24,16 +24,25 @@ struct RecordFolder {
     std::vector<std::filesystem::path> old_frames;
 };
 
-// Looks at dir (which exists) as it is now; reads no more of events.txt than a line at a
-// time. events_new: events.txt was made just now by the caller, so no earlier recording
-// is there.
-RecordFolder check_record_folder(const std::filesystem::path& dir, bool events_new);
+// Looks at dir (which exists) as it is now. events_fd is the caller's descriptor of
+// dir/events.txt, opened for reading without following a link and not read yet: the file
+// checked is the one the recording will write, however the folder changes meanwhile. It
+// is read from its start when it is a regular file, no more than a line at a time, and a
+// line longer than any the recorder writes refuses the folder at once. events_new:
+// events.txt was made just now by the caller, so no earlier recording is there.
+RecordFolder check_record_folder(const std::filesystem::path& dir, int events_fd,
+                                 bool events_new);
+
+// The refusal of a folder for a file in it that is not a recording's: the file, why, and
+// what --record takes instead.
+std::string record_refusal(const std::filesystem::path& file, const std::string& why);
 
 // The number NNNN of a file name a recording writes ("0042.png": 42), or nothing: four
 // digits at least with no more leading zeros than that, then .txt, .attr or .png.
 std::optional<int> frame_number(std::string_view name);
 // The number of the last frame an events.txt names (0: none yet), or nothing when the
-// file is not in the form the recorder writes. Throws std::system_error when unreadable.
+// file is not in the form the recorder writes (a line longer than the recorder's longest
+// is not read to its end). Throws std::system_error when unreadable.
 std::optional<int> recorded_frames(const std::filesystem::path& events);
 
 }  // namespace q4

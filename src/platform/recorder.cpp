@@ -1,8 +1,6 @@
 #include "platform/recorder.hpp"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,10 +24,6 @@ std::string cannot_write(const fs::path& file, int error) {
 
 }  // namespace
 
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 Recorder::Recorder(fs::path dir, PageWriter write_png)
     : dir_(std::move(dir)), write_png_(std::move(write_png)) {
     std::error_code ec;
@@ -39,28 +33,39 @@ Recorder::Recorder(fs::path dir, PageWriter write_png)
         throw std::runtime_error("cannot create the record folder " + dir_.string() + ": " +
                                  (ec ? ec.message() : "it is not a folder"));
     const fs::path events = dir_ / "events.txt";
-    // The lock is held on events.txt itself, for the whole run: a second q4 recording into
-    // the folder would mix its frames and events with ours. A FIFO must not block the open.
+    // One descriptor for the lock, the check and the writes: a link named events.txt is
+    // refused rather than followed (its target, another recording or any file, would be
+    // rewritten), and the file checked is the file written. Appending, the writes follow
+    // the check's reading wherever it left the offset. The open never waits (a FIFO).
+    constexpr int kFlags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NOCTTY;
     bool created = true;
-    int fd = ::open(events.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && errno == EEXIST) {
+    int e = events_.open(events, kFlags | O_CREAT | O_EXCL);
+    if (e == EEXIST) {
         created = false;
-        fd = ::open(events.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        e = events_.open(events, kFlags);
     }
-    if (fd < 0) throw std::runtime_error(cannot_write(events, errno));
-    lock_.fd_ = fd;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (e == ELOOP) throw std::runtime_error(record_refusal(events, "is a link"));
+    if (e == EISDIR) throw std::runtime_error(record_refusal(events, "is not a file"));
+    if (e != 0) throw std::runtime_error(cannot_write(events, e));
+    // The lock is held on events.txt itself, for the whole run: a second q4 recording into
+    // the folder would mix its frames and events with ours.
+    if (const int locked = events_.lock(0); locked == EWOULDBLOCK) {
         throw std::runtime_error(dir_.string() + " is being recorded into by another q4");
-    RecordFolder folder = check_record_folder(dir_, created);
-    if (folder.refusal.empty()) {
-        old_frames_ = std::move(folder.old_frames);
-        earlier_ = folder.earlier;
-        if (const int e = events_.open(events, O_WRONLY)) folder.refusal = cannot_write(events, e);
+    } else if (locked != 0) {
+        // A file system without locks (ENOLCK) still takes the recording, as it takes the
+        // protocol: refusing would leave such a folder no recording at all, where only a
+        // second recording at the same time is at risk. That risk is said at the end.
+        warning_ = "q4: warning: the record folder " + dir_.string() + " could not be locked (" +
+                   reason(locked) + "): another q4 recording into it at the same time was not "
+                   "kept out";
     }
+    RecordFolder folder = check_record_folder(dir_, events_.descriptor(), created);
     if (!folder.refusal.empty()) {
         if (created) fs::remove(events, ec);
         throw std::runtime_error(folder.refusal);
     }
+    old_frames_ = std::move(folder.old_frames);
+    earlier_ = folder.earlier;
 }
 
 int Recorder::begin() {

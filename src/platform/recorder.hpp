@@ -26,26 +26,14 @@
 
 namespace q4 {
 
-// A descriptor whose flock(2) lasts as long as it is open.
-class FolderLock {
-public:
-    FolderLock() = default;
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    friend class Recorder;
-    int fd_ = -1;
-};
-
 class Recorder {
 public:
     // Creates the folder if needed, takes its lock and checks what it holds; throws
     // std::runtime_error, with a message naming the folder or the file and the reason,
     // when the folder cannot be made, is being recorded into by another run or holds what
-    // is not an earlier recording's. write_png (not empty) writes the graphics frames:
-    // write_page_png, or q4's module (platform/png_module.hpp).
+    // is not an earlier recording's (a link named events.txt included). write_png (not
+    // empty) writes the graphics frames: write_page_png, or q4's module
+    // (platform/png_module.hpp).
     Recorder(std::filesystem::path dir, PageWriter write_png);
 
     void text_frame(const TextScreen& screen);
@@ -60,6 +48,10 @@ public:
 
     int frames() const { return frame_; }
     bool failed() const { return failed_; }
+    // Empty, or a warning for standard error at the end that loses nothing: the folder's
+    // file system keeps no locks, so another q4 recording into it at the same time was
+    // not kept out.
+    const std::string& warning() const { return warning_; }
 
 private:
     // Removes the earlier recording and empties events.txt, once; 0 or the errno.
@@ -73,8 +65,10 @@ private:
 
     std::filesystem::path dir_;
     PageWriter write_png_;
-    FolderLock lock_;
+    // events.txt: one descriptor, opened without following a link, for the lock, the
+    // check of an earlier recording and every write.
     CheckedFile events_;
+    std::string warning_;
     std::vector<std::filesystem::path> old_frames_;
     bool earlier_ = false;  // an earlier recording is in the folder until begin()
     bool begun_ = false;

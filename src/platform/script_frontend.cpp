@@ -18,6 +18,9 @@ constexpr std::size_t kMaxTypedCharacters = 255;
 // A character is at most four bytes of UTF-8, and an invalid byte reads as one character:
 // the first 255 characters of a line are always among its first 1020 bytes.
 constexpr std::size_t kMaxTypedBytes = 4 * kMaxTypedCharacters;
+// A line is cut to its first 255 characters anyway; a far longer one (a device without
+// line ends, a binary file) is no script, and is not read to its end.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 std::runtime_error cannot_read_script(const std::system_error& e) {
     return std::runtime_error(std::string("cannot read the script ") + e.what());
@@ -27,6 +30,10 @@ std::runtime_error cannot_read_script(const std::system_error& e) {
 // did it end.
 ProgramExit unreadable_script(const std::system_error& e) {
     return ProgramExit{kStatusBadArgument, std::string("q4: cannot read the script ") + e.what()};
+}
+
+std::string no_script(const LineTooLong& e) {
+    return std::string("--script ") + e.what() + ": not a script";
 }
 
 }  // namespace
@@ -39,7 +46,8 @@ ScriptFrontend::ScriptFrontend(FromFile, std::unique_ptr<LineReader> reader)
 std::unique_ptr<ScriptFrontend> ScriptFrontend::from_file(const std::filesystem::path& file) {
     try {
         return std::unique_ptr<ScriptFrontend>(
-            new ScriptFrontend(FromFile{}, std::make_unique<LineReader>(file, kMaxTypedBytes)));
+            new ScriptFrontend(FromFile{}, std::make_unique<LineReader>(file, kMaxTypedBytes,
+                                                                        kMaxLineBytes)));
     } catch (const std::system_error& e) {
         throw cannot_read_script(e);
     }
@@ -47,12 +55,14 @@ std::unique_ptr<ScriptFrontend> ScriptFrontend::from_file(const std::filesystem:
 
 std::vector<std::string> ScriptFrontend::read_script(const std::filesystem::path& file) {
     try {
-        LineReader reader(file, kMaxTypedBytes);
+        LineReader reader(file, kMaxTypedBytes, kMaxLineBytes);
         std::vector<std::string> lines;
         while (std::optional<std::string> line = reader.next()) lines.push_back(std::move(*line));
         return lines;
     } catch (const std::system_error& e) {
         throw cannot_read_script(e);
+    } catch (const LineTooLong& e) {
+        throw std::runtime_error(no_script(e));
     }
 }
 
@@ -78,6 +88,8 @@ bool ScriptFrontend::next_line() {
             line = reader_->next();
         } catch (const std::system_error& e) {
             throw unreadable_script(e);
+        } catch (const LineTooLong& e) {
+            throw ProgramExit{kStatusBadArgument, "q4: " + no_script(e)};
         }
         typing_ = line.has_value();
         if (typing_) line_ = std::move(*line);

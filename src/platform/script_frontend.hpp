@@ -23,10 +23,11 @@ public:
     // The lines of a UTF-8 file, one typed line per line, read as they are typed: a
     // script of any size, a pipe or a device, takes the same memory. Throws
     // std::runtime_error, with the reason, when the file cannot be opened or is a folder;
-    // a read that fails later ends the run with status 2 and the reason.
+    // a read that fails later, or a line longer than 1 MiB (no script: /dev/zero, a
+    // binary file), ends the run with status 2 and the reason.
     static std::unique_ptr<ScriptFrontend> from_file(const std::filesystem::path& file);
     // Reads a whole UTF-8 file, one line per line, each cut to the bytes of its first 255
-    // characters; throws std::runtime_error when unreadable.
+    // characters; throws std::runtime_error when unreadable or a line is longer than 1 MiB.
     static std::vector<std::string> read_script(const std::filesystem::path& file);
     // The lines of a script's bytes: split at LF, a CR before the LF dropped, a final
     // line without LF kept, the bytes otherwise as they are (invalid UTF-8 included).

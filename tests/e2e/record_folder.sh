@@ -97,18 +97,19 @@ expect_refusal "--record given twice" "--record is given more than once"
 [ ! -e a ] && [ ! -e b ] && pass "--record given twice: no folder made" ||
     fail "--record given twice: a folder was made"
 
-# ---- A script of one endless line is read in the same memory. --------------------------
-# 400 MB of a single line through a pipe, with 200 MB of address space: the line is cut
-# to its first characters as it comes. (Under the address sanitizer the limit cannot be
-# set: its shadow memory alone is larger.)
+# ---- A script of one endless line is read in the same memory, and only to its bound. ---
+# 400 MB of a single line through a pipe, with 200 MB of address space: no script, said
+# once its first MiB is read. (Under the address sanitizer the limit cannot be set: its
+# shadow memory alone is larger.)
 if ldd "$q4" 2>/dev/null | grep -q libasan; then
     pass "SKIPPED the endless line: a sanitizer build cannot run under ulimit -v"
 else
     (ulimit -v 200000 && head -c 400000000 /dev/zero | "$q4" --script /dev/stdin \
         --printer "$work/p3.txt" 2>long.err)
     status=$?
-    if [ $status = 3 ] && grep -qx "q4: script ended" long.err; then
-        pass "a 400 MB line in 200 MB of memory: typed cut, then 'script ended' (3)"
+    if [ $status = 2 ] &&
+        grep -qx "q4: --script /dev/stdin: line 1 is longer than 1 MiB: not a script" long.err; then
+        pass "a 400 MB line in 200 MB of memory: not a script (2) after its first MiB"
     else
         fail "a 400 MB line in 200 MB of memory: status $status, '$(head -c 300 long.err)'"
     fi

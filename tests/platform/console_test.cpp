@@ -222,7 +222,7 @@ TEST(Console, AScriptFileIsTypedAsItIsRead) {
     TempDir dir;
     fs::create_directories(dir.path);
     std::string huge;
-    for (int i = 0; i < 5'000'000; ++i) huge += "ж";  // 10 MB
+    for (int i = 0; i < 500'000; ++i) huge += "ж";  // 1 MB, just under the bound of a line
     std::ofstream(dir.path / "s.txt", std::ios::binary) << huge << "\r\n7\n\n";
     const auto fe = ScriptFrontend::from_file(dir.path / "s.txt");
     Console c(*fe, nullptr);
@@ -239,6 +239,23 @@ TEST(Console, AScriptFileIsTypedAsItIsRead) {
         EXPECT_EQ(e.status, 3);
     }
     EXPECT_THROW(ScriptFrontend::from_file(dir.path / "missing.txt"), std::runtime_error);
+}
+
+TEST(Console, AScriptLineBeyondAMebibyteEndsTheRunAsNoScript) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    std::ofstream(dir.path / "s.txt", std::ios::binary) << "7\n" << std::string((1 << 20) + 1, 'x') << "\n";
+    const auto fe = ScriptFrontend::from_file(dir.path / "s.txt");
+    Console c(*fe, nullptr);
+    EXPECT_EQ(c.read_line(), "7");
+    try {
+        c.read_line();
+        FAIL() << "a line of more than 1 MiB typed";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.message, "q4: --script " + (dir.path / "s.txt").string() +
+                                 ": line 2 is longer than 1 MiB: not a script");
+    }
 }
 
 TEST(Console, RecordsFramesBeforeEchoInputsBeepsAndTheEnd) {

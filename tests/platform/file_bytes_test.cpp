@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <system_error>
 #include <vector>
@@ -54,6 +57,46 @@ TEST(LineReader, ADeviceThatNeverEndsIsReadLineByLine) {
     LineReader empty("/dev/null", 4);
     EXPECT_TRUE(empty.at_end());
     EXPECT_EQ(empty.next(), std::nullopt);
+}
+
+TEST(LineReader, ALineBeyondTheBoundIsGivenUpThereWithItsNumber) {
+    testing::TempDir dir;
+    write_file(dir / "s.txt", "ab\nabcde\nabcdef\nyz\n");
+    LineReader reader(dir / "s.txt", 4, 5);
+    EXPECT_EQ(reader.next(), "ab");
+    EXPECT_EQ(reader.next(), "abcd");  // five bytes: at the bound, not beyond it
+    try {
+        reader.next();
+        ADD_FAILURE() << "a line of six bytes passed a bound of five";
+    } catch (const LineTooLong& e) {
+        EXPECT_EQ(e.line, 3);
+        EXPECT_EQ(std::string(e.what()), (dir / "s.txt").string() + ": line 3 is longer than 5 bytes");
+    }
+    // A device without line ends: without the bound its first line would never end.
+    LineReader zero("/dev/zero", 4, std::size_t{1} << 20);
+    try {
+        zero.next();
+        ADD_FAILURE() << "/dev/zero read as a line";
+    } catch (const LineTooLong& e) {
+        EXPECT_EQ(std::string(e.what()), "/dev/zero: line 1 is longer than 1 MiB");
+    }
+}
+
+TEST(LineReader, ReadsThroughADescriptorTheCallerKeeps) {
+    testing::TempDir dir;
+    write_file(dir / "s.txt", "ab\ncd\n");
+    const int fd = ::open((dir / "s.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+        LineReader reader(fd, "named.txt", 4);
+        EXPECT_EQ(all_lines(reader), (std::vector<std::string>{"ab", "cd"}));
+    }
+    // Still open, and its offset where the reader left it.
+    char c = 0;
+    EXPECT_EQ(::read(fd, &c, 1), 0);
+    EXPECT_EQ(::lseek(fd, 0, SEEK_SET), 0);
+    EXPECT_EQ(::read(fd, &c, 1), 1);
+    ::close(fd);
 }
 
 TEST(LineReader, WhatCannotBeOpenedSaysWhy) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,6 +29,17 @@ using testing::read_file;
 
 class RecorderFault : public ::testing::Test {
 protected:
+    // events.txt as a device that is always full, a node of /dev/full's own (a link to
+    // it is refused): empty, or why it cannot be made.
+    std::string full_events() {
+        if (::geteuid() != 0) return "making a device node needs root";
+        struct stat full {};
+        if (::stat("/dev/full", &full) != 0) return "no /dev/full here";
+        if (::mknod((dir_ / "events.txt").c_str(), S_IFCHR | 0666, full.st_rdev) != 0)
+            return std::string("mknod: ") + std::strerror(errno);
+        return {};
+    }
+
     testing::TempDir dir_;
 };
 
@@ -65,7 +81,7 @@ TEST_F(RecorderFault, AFrameThatCannotBeWrittenEndsTheRunAndLeavesNoHalfFrame) {
 }
 
 TEST_F(RecorderFault, EventsThatCannotBeWrittenEndTheRunAndTheFrameGoes) {
-    fs::create_symlink("/dev/full", dir_ / "events.txt");
+    if (const std::string why = full_events(); !why.empty()) GTEST_SKIP() << why;
     ScriptFrontend fe({"7"});
     Recorder rec(dir_.path(), write_page_png);
     Console console(fe, &rec);
@@ -79,7 +95,7 @@ TEST_F(RecorderFault, EventsThatCannotBeWrittenEndTheRunAndTheFrameGoes) {
 }
 
 TEST_F(RecorderFault, AnEndLineThatCannotBeWrittenIsReported) {
-    fs::create_symlink("/dev/full", dir_ / "events.txt");
+    if (const std::string why = full_events(); !why.empty()) GTEST_SKIP() << why;
     Recorder rec(dir_.path(), write_page_png);
     EXPECT_EQ(rec.end(0), "q4: the recording is not complete: cannot write " +
                               (dir_ / "events.txt").string() + ": No space left on device");
@@ -193,6 +209,22 @@ TEST_F(RecordFolderCheck, ALinkWithAFramesNameIsRefusedAndItsTargetKept) {
     EXPECT_THROW(Recorder(rec, write_page_png), std::runtime_error);
     EXPECT_EQ(read_file(outside), "precious");
     EXPECT_FALSE(fs::exists(rec / "events.txt"));
+}
+
+TEST_F(RecordFolderCheck, AnEventsFileOfOneEndlessLineIsRefusedAtOnce) {
+    // 64 GiB without a line end (a sparse file: nothing is on the disk): the check reads
+    // no further than the longest line the recorder writes, not the whole 64 GiB.
+    const fs::path events = dir_ / "events.txt";
+    write_file(events, "frame 0001 text\n");
+    fs::resize_file(events, std::uintmax_t{64} << 30);
+    try {
+        Recorder r(dir_.path(), write_page_png);
+        ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(events.string() + " is not the events of a recording", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(fs::file_size(events), std::uintmax_t{64} << 30);
 }
 
 TEST_F(RecordFolderCheck, ALinkNamedEventsIsRefusedAndTheRecordingItPointsToKept) {
