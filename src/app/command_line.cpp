@@ -1,9 +1,24 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace q4 {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kOptions = {
+    "--help",   "-h",      "--version",  "--window",   "--terminal",
+    "--script", "--record", "--printer", "--practice", "--printer-command"};
+
+bool is_option(const std::string& arg) {
+    return std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end();
+}
+
+}  // namespace
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
@@ -39,6 +54,12 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         auto value = [&]() -> std::string {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 throw std::invalid_argument(a + " needs a value");
+            // The value was forgotten: taken as one, the option would be lost and its
+            // name made a folder or a file.
+            if (is_option(args[i + 1]))
+                throw std::invalid_argument(a + " needs a value (" + args[i + 1] +
+                                            " is an option; ./" + args[i + 1] +
+                                            " names a file of that name)");
             if (!valued.insert(a).second)
                 throw std::invalid_argument(a + " is given more than once");
             return args[++i];

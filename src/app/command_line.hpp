@@ -19,8 +19,9 @@ struct CommandLine {
 };
 
 // Throws std::invalid_argument with a message for the student on a bad command line: an
-// unknown argument, an option without its value, an option with a value given twice, two
-// front ends, --printer with --printer-command.
+// unknown argument, an option without its value (one of q4's options standing where the
+// value should be counts as none), an option with a value given twice, two front ends,
+// --printer with --printer-command.
 CommandLine parse_command_line(const std::vector<std::string>& args);
 std::string usage_text();
 

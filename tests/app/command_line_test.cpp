@@ -44,6 +44,21 @@ TEST(CommandLine, RefusesWhatCannotBeMeant) {
     for (const auto& args : bad) EXPECT_THROW(parse_command_line(args), std::invalid_argument);
 }
 
+TEST(CommandLine, AnOptionAsAValueIsRefusedAndAFileOfItsNameCanStillBeNamed) {
+    try {
+        parse_command_line({"--script", "s.txt", "--record", "--printer", "p.txt"});
+        ADD_FAILURE() << "--printer taken as the record folder";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "--record needs a value (--printer is an option; ./--printer names a file of "
+                  "that name)");
+    }
+    EXPECT_EQ(parse_command_line({"--script", "s.txt", "--record", "./--printer"}).record,
+              "./--printer");
+    // What only looks like an option is a value as before.
+    EXPECT_EQ(parse_command_line({"--script", "-", "--printer", "--p.txt"}).printer, "--p.txt");
+}
+
 TEST(CommandLine, RefusesAnOptionWithAValueGivenTwice) {
     struct Case {
         std::vector<std::string> args;
