@@ -162,6 +162,19 @@ extern "C" void on_resize(int) {
 
 extern "C" void restore_at_exit() { restore_now(); }
 
+// The handlers from before the session, and the wake pipe closed.
+void put_back_handlers() {
+    for (std::size_t i = 0; i < kSignalCount; ++i)
+        ::sigaction(kEndSignals[i], &g_restore.old_actions[i], nullptr);
+    ::sigaction(SIGWINCH, &g_restore.old_winch, nullptr);
+    if (g_restore.handles_stop) ::sigaction(SIGTSTP, &g_restore.old_stop, nullptr);
+    ::sigaction(SIGCONT, &g_restore.old_continue, nullptr);
+    for (int& fd : g_restore.wake_pipe) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_restore)
@@ -176,7 +189,10 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
     g_restore.in_fd = in_fd;
     g_restore.out_fd = out_fd;
     g_restore.has_termios = false;
-    if (::tcgetattr(in_fd, &g_restore.saved) == 0) {
+    // Raw mode is set only once the handlers are in place, so that no signal finds the
+    // terminal raw with nobody to give it back.
+    const bool has_termios = ::tcgetattr(in_fd, &g_restore.saved) == 0;
+    if (has_termios) {
         termios raw = g_restore.saved;
         raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                               ICRNL | IXON);
@@ -190,17 +206,10 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
         // Ctrl+Z is no key of the dialogue: a student who presses it by mistake must not
         // find the run gone. A stop from outside is given the terminal back (on_stop).
         raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-        if (::tcsetattr(in_fd, TCSANOW, &raw) != 0)
-            throw FrontendUnavailable(std::string("cannot set the terminal to raw mode: ") +
-                                      std::strerror(errno));
         g_restore.raw = raw;
-        g_restore.has_termios = true;
     }
 
-    if (::pipe(g_restore.wake_pipe) != 0) {
-        if (g_restore.has_termios) ::tcsetattr(in_fd, TCSANOW, &g_restore.saved);
-        throw FrontendUnavailable("cannot create a pipe");
-    }
+    if (::pipe(g_restore.wake_pipe) != 0) throw FrontendUnavailable("cannot create a pipe");
     g_restore.repaint = false;
     g_restore.stopped = false;
     for (int fd : g_restore.wake_pipe) {
@@ -236,20 +245,27 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
     ca.sa_handler = on_continue;
     ::sigaction(SIGCONT, &ca, &g_restore.old_continue);
 
+    if (has_termios) {
+        // has_termios first: a signal from here on gives the saved modes back.
+        g_restore.has_termios = true;
+        if (::tcsetattr(in_fd, TCSANOW, &g_restore.raw) != 0) {
+            const int e = errno;
+            // Nothing was sent to the terminal yet: only the modes go back.
+            g_restore.armed = false;
+            ::tcsetattr(in_fd, TCSANOW, &g_restore.saved);
+            put_back_handlers();
+            throw FrontendUnavailable(std::string("cannot set the terminal to raw mode: ") +
+                                      std::strerror(e));
+        }
+    }
     write_all(kEnter);
 }
 
 TerminalSession::~TerminalSession() {
-    for (std::size_t i = 0; i < kSignalCount; ++i)
-        ::sigaction(kEndSignals[i], &g_restore.old_actions[i], nullptr);
-    ::sigaction(SIGWINCH, &g_restore.old_winch, nullptr);
-    if (g_restore.handles_stop) ::sigaction(SIGTSTP, &g_restore.old_stop, nullptr);
-    ::sigaction(SIGCONT, &g_restore.old_continue, nullptr);
+    // The terminal first: a signal that comes before the old handlers are back finds
+    // nothing left to give back, and one after them finds the terminal given back.
     restore_now();
-    for (int& fd : g_restore.wake_pipe) {
-        ::close(fd);
-        fd = -1;
-    }
+    put_back_handlers();
 }
 
 void TerminalSession::set_extra_restore(std::string_view extra) {
