@@ -52,7 +52,7 @@ class FakeTerminal:
             self.read_until_quiet(limit=limit)
 
     def end(self):
-        """SIGTERM unless q4 has ended; its status (-15 when the signal ended it)."""
+        """SIGTERM unless q4 has ended; its status (143 when it ended by the signal)."""
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
             self.read_until_quiet()

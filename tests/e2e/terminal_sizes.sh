@@ -14,7 +14,7 @@ here=$(dirname "$(realpath "$0")")
 
 # first_sixel CELL: prints "sixel WIDTH HEIGHT STATUS" for the first picture q4 sends when
 # the terminal tells a cell of CELL x CELL pixels (and a window of 100000 x 100000), with
-# the status q4 ended with when stopped by SIGTERM afterwards (-15: the signal, as it
+# the status q4 ended with when stopped by SIGTERM afterwards (143: ended by the signal, as it
 # should), or "none STATUS".
 first_sixel() {
     python3 - "$here" "$q4" "$work" "$1" <<'PY'
@@ -41,7 +41,7 @@ for cell in 100000 256; do
     what="a cell of ${cell}x$cell pixels"
     if [ "$kind" != sixel ]; then
         fail "$what: no sixel picture; q4 ended with ${width:-?}"
-    elif [ "$status" != -15 ]; then
+    elif [ "$status" != 143 ]; then
         fail "$what: a ${width}x${height} sixel, but q4 ended with $status before SIGTERM"
     elif [ "$width" -gt 4096 ] || [ "$height" -gt 4096 ] || [ "$width" -lt 640 ]; then
         fail "$what: a sixel of ${width}x${height}, not bounded by what a screen shows"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -280,6 +281,11 @@ void TerminalFrontend::sleep_ms(int ms) {
 }
 
 void TerminalFrontend::take_wake() {
+    // The run ends here by the signal, like a closed window, with the status a shell
+    // gives an end by that signal.
+    if (const int sig = session_.end_signal())
+        throw ProgramExit{128 + sig, std::string("q4: ended by ") +
+                                         (sig == SIGHUP ? "SIGHUP" : "SIGTERM")};
     const TerminalSession::Wake wake = session_.take_wake();
     if (wake == TerminalSession::Wake::None) return;
     if (wake == TerminalSession::Wake::Repaint) {

@@ -45,6 +45,8 @@ struct RestoreState {
     std::atomic<bool> repaint{false};
     // Set by the SIGTSTP handler until the terminal is taken back.
     std::atomic<bool> stopped{false};
+    // The SIGHUP or SIGTERM the run is to end by at its next wait, 0 while none came.
+    std::atomic<int> end_signal{0};
     bool handles_stop = false;  // SIGTSTP was not ignored when the session began
     struct sigaction stop_action = {};
     struct sigaction old_actions[kSignalCount] = {};
@@ -116,10 +118,37 @@ void restore_now() {
     errno = saved_errno;
 }
 
+// How long a run woken by SIGHUP or SIGTERM has to end on its own (the printing command's
+// own wait at the end is 5 seconds) before the signal ends the process after all.
+constexpr unsigned kEndBoundSeconds = 10;
+
+extern "C" void on_end_bound(int) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    ::sigaction(g_restore.end_signal.load(), &dfl, nullptr);
+    ::raise(g_restore.end_signal.load());
+}
+
 extern "C" void on_end_signal(int sig) {
+    const int saved_errno = errno;
     restore_now();
-    // SA_RESETHAND has put back the default action: raised again, the signal ends the
-    // process as it would have without us once this handler returns.
+    // A hang-up or a termination ends the run as a closed window does: woken, the run
+    // ends at its next wait, so that the protocol and the recording are closed and a
+    // block not printed is named. Within the bound, or the signal comes again (the
+    // default action is back: SA_RESETHAND), the process ends by it as before.
+    if ((sig == SIGHUP || sig == SIGTERM) && g_restore.end_signal.exchange(sig) == 0) {
+        struct sigaction bound {};
+        bound.sa_handler = on_end_bound;
+        sigemptyset(&bound.sa_mask);
+        ::sigaction(SIGALRM, &bound, nullptr);
+        ::alarm(kEndBoundSeconds);
+        wake_main_loop();
+        errno = saved_errno;
+        return;
+    }
+    // Raised again, the signal ends the process as it would have without us once this
+    // handler returns.
     ::raise(sig);
 }
 
@@ -212,6 +241,7 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, std::string_view extra_r
     if (::pipe(g_restore.wake_pipe) != 0) throw FrontendUnavailable("cannot create a pipe");
     g_restore.repaint = false;
     g_restore.stopped = false;
+    g_restore.end_signal = 0;
     for (int fd : g_restore.wake_pipe) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -266,6 +296,8 @@ TerminalSession::~TerminalSession() {
     // nothing left to give back, and one after them finds the terminal given back.
     restore_now();
     put_back_handlers();
+    // The run has ended by the signal on its own: the bound is not needed any more.
+    if (g_restore.end_signal.load() != 0) ::alarm(0);
 }
 
 void TerminalSession::set_extra_restore(std::string_view extra) {
@@ -293,6 +325,8 @@ TerminalSize TerminalSession::size() const {
 
 int TerminalSession::wake_fd() const { return g_restore.wake_pipe[0]; }
 
+int TerminalSession::end_signal() const { return g_restore.end_signal.load(); }
+
 TerminalSession::Wake TerminalSession::take_wake() {
     char buf[64];
     bool any = false;
@@ -302,6 +336,8 @@ TerminalSession::Wake TerminalSession::take_wake() {
 }
 
 void TerminalSession::write_all(std::string_view bytes) const {
+    // The terminal is the user's again (or gone) once an end signal came.
+    if (g_restore.end_signal.load() != 0) return;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);

@@ -1,9 +1,11 @@
 #pragma once
 // The terminal as the program takes it over: raw keyboard input, the alternate screen,
 // no line wrap, hidden cursor. Everything is given back when the session ends, and also
-// when the process is ended by SIGINT, SIGTERM or SIGHUP or dies of a crash signal: the
+// at once when a signal ends the process (SIGINT, SIGTERM, SIGHUP, a crash signal): the
 // handlers write a string prepared in advance and reset the terminal modes, both
-// async-signal-safe, and then let the signal take its ordinary course. A stop (SIGTSTP)
+// async-signal-safe. Most signals then take their ordinary course; SIGHUP and SIGTERM
+// wake the run instead (end_signal), which ends at its next wait, unless it has not
+// ended 10 seconds later or the signal comes again: then it ends the process as usual. A stop (SIGTSTP)
 // gives the terminal back in the same way before the process stops; when it is continued
 // (SIGCONT) the session takes the terminal again and asks for a repaint.
 
@@ -33,6 +35,9 @@ public:
     TerminalSize size() const;
     // Becomes readable when the terminal was resized or the process continued.
     int wake_fd() const;
+    // The SIGHUP or SIGTERM that came, 0 while none did. Nothing is written to the
+    // terminal any more once one came.
+    int end_signal() const;
     enum class Wake {
         None,
         Resize,   // the size may have changed
