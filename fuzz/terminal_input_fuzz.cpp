@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "fuzz_check.hpp"
+#include "platform/key_queue.hpp"
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/terminal/terminal_answers.hpp"
 
@@ -22,6 +24,12 @@ bool same(const std::deque<q4::Key>& a, const std::deque<q4::Key>& b) {
     return true;
 }
 
+std::deque<q4::Key> drained(q4::KeyQueue& queue) {
+    std::deque<q4::Key> keys;
+    while (const std::optional<q4::Key> k = queue.take()) keys.push_back(*k);
+    return keys;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,14 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned cut = data[0] % 7 + 1;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    std::deque<q4::Key> whole, pieces;
+    q4::KeyQueue whole_queue, pieces_queue;
     q4::KeyDecoder at_once, in_reads;
-    at_once.feed(bytes, whole);
+    at_once.feed(bytes, whole_queue);
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t n = std::min<std::size_t>(cut + at % 3, bytes.size() - at);
-        in_reads.feed(bytes.substr(at, n), pieces);
+        in_reads.feed(bytes.substr(at, n), pieces_queue);
         at += n;
     }
+    const std::deque<q4::Key> whole = drained(whole_queue), pieces = drained(pieces_queue);
     FUZZ_CHECK(same(whole, pieces), "the keys depend on how the bytes were cut into reads");
     FUZZ_CHECK(at_once.pending() == in_reads.pending(), "the decoders disagree on a pending sequence");
     for (const q4::Key& k : whole) {
