@@ -96,40 +96,49 @@ GroupFileContent parse_group_file(std::string_view bytes) {
     return g;
 }
 
-GroupFileContent load_group_file(const std::filesystem::path& file) {
-    GroupFileContent g;
+GroupFileBytes read_group_file_bytes(const std::filesystem::path& file) {
+    GroupFileBytes g;
     // Opened without waiting and taken only when it is a regular file: a FIFO or a device
     // in its place would otherwise hold the run at its start, or feed it without end.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        g.fault = "cannot be opened";
+        g.fault = GroupFileBytes::Fault::CannotOpen;
+        g.error = errno;
         return g;
     }
     struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    std::string bytes;
-    bool read_ok = regular;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        g.fault = GroupFileBytes::Fault::NotRegular;
+        ::close(fd);
+        return g;
+    }
     constexpr std::size_t kWanted = static_cast<std::size_t>(kGroupRecords * kGroupRecordBytes);
     char buf[kWanted];
-    while (read_ok && bytes.size() < kWanted) {
-        const ssize_t n = ::read(fd, buf, kWanted - bytes.size());
+    while (g.bytes.size() < kWanted) {
+        const ssize_t n = ::read(fd, buf, kWanted - g.bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            read_ok = n == 0;
+        if (n < 0) {
+            g.fault = GroupFileBytes::Fault::CannotRead;
+            g.error = errno;
             break;
         }
-        bytes.append(buf, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        g.bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (!regular) {
-        g.fault = "is not a regular file";
-        return g;
+    return g;
+}
+
+GroupFileContent load_group_file(const std::filesystem::path& file) {
+    const GroupFileBytes bytes = read_group_file_bytes(file);
+    GroupFileContent g;
+    switch (bytes.fault) {
+    case GroupFileBytes::Fault::None: return parse_group_file(bytes.bytes);
+    case GroupFileBytes::Fault::CannotOpen: g.fault = "cannot be opened"; break;
+    case GroupFileBytes::Fault::NotRegular: g.fault = "is not a regular file"; break;
+    case GroupFileBytes::Fault::CannotRead: g.fault = "cannot be read"; break;
     }
-    if (!read_ok) {
-        g.fault = "cannot be read";
-        return g;
-    }
-    return parse_group_file(bytes);
+    return g;
 }
 
 std::string encode_group_file(int key1, int key2, const std::vector<std::string>& names) {

@@ -37,6 +37,18 @@ std::optional<int> convert_group_number(std::string_view text);
 std::string decode_group_name(std::string_view bytes);
 
 GroupFileContent parse_group_file(std::string_view bytes);
+
+// The file's first 33 records as bytes (fewer when it is shorter), or why there are none:
+// it cannot be opened, it is no regular file (a FIFO, a device, a folder: never waited
+// on), or a read failed; `error` is the errno then. Each caller words the fault itself.
+struct GroupFileBytes {
+    enum class Fault { None, CannotOpen, NotRegular, CannotRead };
+    std::string bytes;
+    Fault fault = Fault::None;
+    int error = 0;
+};
+GroupFileBytes read_group_file_bytes(const std::filesystem::path& file);
+
 // The file's first 33 records, parsed; anything but a regular file (a FIFO, a device, a
 // folder) is not a group file, and is never waited on.
 GroupFileContent load_group_file(const std::filesystem::path& file);

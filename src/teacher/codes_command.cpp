@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -24,40 +19,17 @@ std::string padded(const std::string& utf8, std::size_t width) {
     return utf8 + std::string(n < width ? width - n : 0, ' ');
 }
 
-struct GroupBytes {
-    std::string bytes;
-    std::string fault;  // why there are none
-};
-
-// The file's first 33 records. Opened without waiting: a FIFO with no writer would
-// otherwise hold the command for ever, and a device has no records to give.
-GroupBytes read_group_bytes(const std::string& file) {
-    GroupBytes g;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        g.fault = std::string("cannot be opened: ") + std::strerror(errno);
-        return g;
+// Why the file gives no records, in the words of this command's message.
+std::string fault_words(const GroupFileBytes& bytes) {
+    switch (bytes.fault) {
+    case GroupFileBytes::Fault::None: return {};
+    case GroupFileBytes::Fault::CannotOpen:
+        return std::string("cannot be opened: ") + std::strerror(bytes.error);
+    case GroupFileBytes::Fault::NotRegular: return "not a regular file";
+    case GroupFileBytes::Fault::CannotRead:
+        return std::string("cannot be read: ") + std::strerror(bytes.error);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        g.fault = "not a regular file";
-        ::close(fd);
-        return g;
-    }
-    const std::size_t want = static_cast<std::size_t>(kGroupRecords * kGroupRecordBytes);
-    char buffer[kGroupRecords * kGroupRecordBytes];
-    while (g.bytes.size() < want) {
-        const ssize_t n = ::read(fd, buffer, want - g.bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            g.fault = std::string("cannot be read: ") + std::strerror(errno);
-            break;
-        }
-        if (n == 0) break;
-        g.bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return g;
+    return {};
 }
 
 }  // namespace
@@ -76,13 +48,12 @@ int codes_command(const std::vector<std::string>& args, std::ostream& out, std::
         return 2;
     }
     const std::string& file = args.back();
-    const GroupBytes bytes = read_group_bytes(file);
-    const GroupFileContent g =
-        bytes.fault.empty() ? parse_group_file(bytes.bytes) : GroupFileContent{};
+    const GroupFileBytes bytes = read_group_file_bytes(file);
+    const std::string fault = fault_words(bytes);
+    const GroupFileContent g = fault.empty() ? parse_group_file(bytes.bytes) : GroupFileContent{};
     if (!g.found) {
         err << "q4-teacher codes: " << shown_text(file)
-            << ": not a usable group file: " << (bytes.fault.empty() ? g.fault : bytes.fault)
-            << "\n";
+            << ": not a usable group file: " << (fault.empty() ? g.fault : fault) << "\n";
         return 1;
     }
     out << padded("group", kNameColumn);
