@@ -69,18 +69,22 @@ int CheckedFile::open(const std::filesystem::path& file, int flags) {
     return 0;
 }
 
-int CheckedFile::write_all(std::string_view bytes) {
-    if (fd_ < 0) return EBADF;
-    std::optional<SigpipeHeld> held;
-    if (!regular_) held.emplace();
+int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return EIO;  // a device that takes nothing would loop for ever
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
+}
+
+int CheckedFile::write_all(std::string_view bytes) {
+    if (fd_ < 0) return EBADF;
+    std::optional<SigpipeHeld> held;
+    if (!regular_) held.emplace();
+    return write_all_to(fd_, bytes);
 }
 
 off_t CheckedFile::size() const {

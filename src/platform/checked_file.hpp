@@ -10,6 +10,11 @@
 
 namespace q4 {
 
+// All of bytes written to descriptor fd, or the errno of the write that failed (EIO for
+// one that took nothing, which would otherwise be tried for ever); interrupted writes are
+// tried again. What got through before a failure stays written.
+int write_all_to(int fd, std::string_view bytes);
+
 class CheckedFile {
 public:
     CheckedFile() = default;

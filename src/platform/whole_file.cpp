@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/checked_file.hpp"
 #include "platform/temporary_files.hpp"
 
 namespace q4 {
@@ -154,16 +155,10 @@ WholeFile::~WholeFile() {
 
 bool WholeFile::write(std::string_view bytes) {
     if (fault_.kind != FileFault::Kind::None) return false;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // A write that takes nothing would be tried for ever.
-            fail(FileFault::Kind::Failed,
-                 "cannot write " + destination_.string() + ": " + error_text(n < 0 ? errno : EIO));
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (const int e = write_all_to(fd_, bytes)) {
+        fail(FileFault::Kind::Failed,
+             "cannot write " + destination_.string() + ": " + error_text(e));
+        return false;
     }
     return true;
 }
