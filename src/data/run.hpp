@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "data/coach.hpp"
@@ -22,6 +23,8 @@ struct Run {
     PrinterPort& printer;
     // Where the group file is looked for (the current directory in a real run).
     std::filesystem::path group_file = "q-4.dat";
+    // The student's name as the entry point was given it (empty: not given).
+    std::string student;
 
     TextScreen& text() { return console.text(); }
     Raster& raster() { return console.raster(); }

@@ -32,6 +32,10 @@ public:
     std::string read_line();
     bool key_pressed();
 
+    // The calendar time (seconds since 1970, UTC) as the run sees it: every reading of the
+    // wall clock goes through here.
+    std::int64_t wall_time() { return fe_.wall_clock_s(); }
+
     void sound(int hz);
     void delay(int ms);
     void no_sound();

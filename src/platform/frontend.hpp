@@ -4,6 +4,7 @@
 // it, in Console, so that it behaves the same everywhere.
 
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 
 #include "platform/raster.hpp"
@@ -36,6 +37,10 @@ public:
     // Milliseconds of a clock that only goes forward (virtual in the script front end).
     virtual std::int64_t now_ms() = 0;
     virtual void sleep_ms(int ms) = 0;
+    // The calendar time in seconds since 1970 (UTC), for what the protocol says of when a
+    // run was made. Read only through Console::wall_time, so that a run replayed later
+    // gets the times it had.
+    virtual std::int64_t wall_clock_s() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
     virtual void tone_on(int hz) = 0;
     virtual void tone_off() = 0;
