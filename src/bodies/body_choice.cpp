@@ -10,14 +10,14 @@ namespace q4 {
 
 namespace {
 
-enum class Outcome { Chosen, Redo, Ended };
+enum class Outcome { Chosen, Redo, Left, Failed };
 
 void highlight_chosen(TextScreen& t, const WorkingModel& m) {
     for (int i = 1; i <= m.ChosenCount; ++i)
         highlight_system(t, m, m.ChosenSystem.at(i), attr::kEnterBar);
 }
 
-// The eight offers one after the other. Ended: "n", or offer 8 marked.
+// The eight offers one after the other. Left: "n"; Failed: offer 8 marked.
 Outcome offer_systems(Run& run) {
     WorkingModel& m = run.model;
     TextScreen& t = run.text();
@@ -30,11 +30,11 @@ Outcome offer_systems(Run& run) {
             choice_help(run.console);
             continue;  // the same offer again
         }
-        if (answer_is(line, 'n')) return Outcome::Ended;
+        if (answer_is(line, 'n')) return Outcome::Left;
         if (answer_is(line, 'y')) {
             if (offer == kWrongOffer) {
                 dismembering_error(run);
-                return Outcome::Ended;
+                return Outcome::Failed;
             }
             ++m.ChosenCount;
             m.ChosenSystem.at(m.ChosenCount) = offer;
@@ -54,13 +54,13 @@ Outcome confirm_choice(Run& run) {
         if (answer_is(line, 's')) {
             confirm_help(run.console);
         } else if (answer_is(line, 'n')) {
-            return Outcome::Ended;
+            return Outcome::Left;
         } else if (answer_is(line, 'r')) {
             return Outcome::Redo;
         } else if (answer_is(line, 'y')) {
             if (m.ChosenCount >= kLeastChosen) return Outcome::Chosen;
             dismembering_error(run);
-            return Outcome::Ended;
+            return Outcome::Failed;
         }
     }
 }
@@ -78,7 +78,8 @@ void choose_bodies(Run& run) {
             show_schemes(run);
             o = confirm_choice(run);
         }
-        if (o == Outcome::Ended) end_run();
+        if (o == Outcome::Left) leave_run();
+        if (o == Outcome::Failed) end_with_failed_check(CheckStep::Bodies);
         if (o == Outcome::Chosen) return;
     }
 }

@@ -64,7 +64,7 @@ void equation_count_dialog(Run& run) {
     while (count_question(run) != "9")
         if (count_confirmed(run)) {
             count_error(run);
-            end_run();
+            end_with_failed_check(CheckStep::EquationCount);
         }
 }
 

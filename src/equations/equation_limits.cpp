@@ -55,7 +55,7 @@ void system_count_check(Run& run, const EquationCounts& n, int a, int b, int c) 
     press_enter(run.console);
     correction_message(run.console);
     clear_screen(run.text());
-    end_run();
+    end_with_failed_check(CheckStep::EquationLimits);
 }
 
 bool check_equation_limits(Run& run, const EquationCounts& n) {

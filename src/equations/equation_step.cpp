@@ -33,7 +33,7 @@ void choose_system(Run& run, int e) {
         for (;;) {
             system_list(t, m, p);
             const std::string line = run.console.read_line();
-            if (answer_is(line, 'n')) end_run();
+            if (answer_is(line, 'n')) leave_run();
             if (answer_is(line, 's')) {
                 equation_help(run.console, e);
                 break;  // the screen again, the highlight back on the first entry
@@ -84,7 +84,7 @@ std::optional<Entry> enter_number(Run& run, int e, int c) {
         coefficient_screen(run.text(), m, e, c,
                            free_term ? EntryMode::FreeTerm : EntryMode::Coefficient);
         const std::string line = run.console.read_line();
-        if (answer_is(line, 'n')) end_run();
+        if (answer_is(line, 'n')) leave_run();
         if (answer_is(line, 's')) {
             coefficient_help(run.console);
             continue;
@@ -113,7 +113,7 @@ Entry confirm(Run& run, int e) {
     for (;;) {
         summary_screen(run.text(), m, e);
         const std::string line = run.console.read_line();
-        if (answer_is(line, 'n')) end_run();
+        if (answer_is(line, 'n')) leave_run();
         if (answer_is(line, 's')) summary_help(run.console);
         if (answer_is(line, 'r')) return Entry::Redo;
         if (answer_is(line, 'y')) return Entry::Finished;
@@ -154,7 +154,7 @@ void enter_equation(Run& run, int e, EquationCounts& counts) {
 // After the ninth equation: more than three for a system ends the run once every limit
 // has been reported; more than six ends it inside the check.
 void check_limits_or_end(Run& run, const EquationCounts& counts) {
-    if (!check_equation_limits(run, counts)) end_run();
+    if (!check_equation_limits(run, counts)) end_with_failed_check(CheckStep::EquationLimits);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void case_pass(Run& run, OneSidedCase c) {
     const bool joints = check_dismembering(run);
     if (!(diagrams && joints) && !run.coach().mended_diagrams(run)) {
         correction_message(run.console);
-        end_run();
+        end_with_failed_check(CheckStep::Diagrams);
     }
 
     prepare_unit_actions(m);

@@ -53,7 +53,7 @@ void run_main_flow(Run& run) {
     case_pass(run, OneSidedCase::F);
 
     conclusion(run);
-    end_run();
+    end_with_conclusion();
 }
 
 }  // namespace q4

@@ -39,7 +39,7 @@ int ask_variant(Run& run) {
             variant_help(run.console);
             continue;
         }
-        if (length == 1 && answer_is(line, 'n')) end_run();
+        if (length == 1 && answer_is(line, 'n')) leave_run();
         const int v = variant_from_line(line);
         if (v == 0) {
             variant_error_dialog(run);

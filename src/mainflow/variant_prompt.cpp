@@ -79,7 +79,7 @@ void variant_error_dialog(Run& run) {
         } else if (answer_is(line, 'c')) {
             return;
         } else if (answer_is(line, 'n')) {
-            end_run();
+            leave_run();
         }
     }
 }

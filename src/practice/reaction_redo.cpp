@@ -54,7 +54,7 @@ void answer_again(Run& run, const std::vector<FaultyPoint>& points) {
     for (const FaultyPoint& f : points)
         for (;;) {
             const PointEnd end = answer_point(run, histories, f.q, f.p);
-            if (end == PointEnd::Leave) end_run();
+            if (end == PointEnd::Leave) leave_run();
             if (end == PointEnd::Answered) break;
         }
 }

@@ -101,7 +101,7 @@ void wait_for_printer(Run& run, std::string& not_ready) {
             not_ready = "printer error";
             printer_error(run);
         }
-        if (student_leaves(run)) end_run();
+        if (student_leaves(run)) leave_run();
     }
 }
 

@@ -72,7 +72,7 @@ bool enter_reactions(Run& run) {
             }
             switch (answer_point(run, histories, q, p)) {
                 case PointEnd::Leave:
-                    end_run();
+                    leave_run();
                 case PointEnd::Redo:
                     // The system is answered again from its first point; what its points
                     // hold stays until each is answered anew.

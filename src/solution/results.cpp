@@ -49,7 +49,7 @@ bool solve_students_system(Run& run) {
 
 void correction_and_end(Run& run) {
     correction_message(run.console);
-    end_run();
+    end_with_failed_check(CheckStep::DependentEquations);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void dependent_equations_error(Run& run, bool print) {
     }
     press_enter(run.console);
     correction_message(run.console);
-    end_run();
+    end_with_failed_check(CheckStep::DependentEquations);
 }
 
 }  // namespace q4
