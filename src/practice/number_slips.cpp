@@ -125,6 +125,14 @@ std::vector<Slip> fitting_slips(const WorkingModel& m, const EquationFrame& f, i
         for (const Slip& f2 : fits) known = known || same_slip(f2, s);
         if (!known) fits.push_back(s);
     }
+    // The arm measured to another point gives the number of moments about another point
+    // only where the scheme's points happen to line up; the moment point is then the slip
+    // to name, as it is far the more usual one.
+    const bool other_point = std::any_of(fits.begin(), fits.end(), [](const Slip& s) {
+        return s.kind == SlipKind::OtherPoint;
+    });
+    if (other_point)
+        std::erase_if(fits, [](const Slip& s) { return s.kind == SlipKind::ArmToPoint; });
     return fits;
 }
 

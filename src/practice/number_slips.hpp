@@ -19,7 +19,8 @@ double correct_number(const WorkingModel& m, const EquationFrame& f, int c);
 std::vector<Slip> slip_candidates(const WorkingModel& m, const EquationFrame& f, int c);
 
 // The slips that give `typed` within the tolerance and differ from the correct number by
-// more than the tolerance, each named once. Empty when none fits.
+// more than the tolerance, each named once; the arm to another point left out where
+// moments about another point give the same number. Empty when none fits.
 std::vector<Slip> fitting_slips(const WorkingModel& m, const EquationFrame& f, int c,
                                 double typed);
 

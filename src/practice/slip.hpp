@@ -11,6 +11,7 @@ enum class SlipKind {
     SinCos,         // sin and cos exchanged for an inclined force or axis
     OtherAxis,      // projected on the other axis of the picture
     Arm,            // lever arm taken as only dx, only dy, or the distance
+    ArmToPoint,     // lever arm measured to another point of the system than the force's
     OtherPoint,     // moments about another point of the system
     Whole,          // an inclined force taken whole instead of its projection
     Missing,        // a term (or load) left out
@@ -30,7 +31,7 @@ struct Slip {
     ForeignLoad foreign{};  // OtherBody: which load
     ArmTaken arm = ArmTaken::Dx;
     SpuriousWhy why = SpuriousWhy::NotActing;
-    char point = 0;        // OtherPoint, InferredPoint: the letter, or 0 for coordinates
+    char point = 0;        // OtherPoint, ArmToPoint, InferredPoint: the letter, or 0 for coordinates
     double x = 0, y = 0;   // InferredPoint: the point; InferredAxis: x the angle in degrees
     double value = 0;      // the number this slip gives
 };

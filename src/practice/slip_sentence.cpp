@@ -1,6 +1,7 @@
 #include "practice/slip_sentence.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "data/codes.hpp"
 #include "practice/word_lists.hpp"
@@ -26,6 +27,11 @@ struct Subject {
     std::string axis() const { return axis_name(f.type); }
     std::string other_axis() const { return axis_name(3 - f.type); }
     std::string moment_point() const { return point_name(m, f.system, f.xm, f.ym); }
+    // Where the unknown of column c acts on the system.
+    std::string acting_point() const {
+        const std::optional<Acting> a = unknown_on(m, f.system, c);
+        return a ? point_name(m, f.system, a->x, a->y) : "?";
+    }
 };
 
 std::string arms_of(const std::vector<Slip>& group, const Subject& x) {
@@ -70,6 +76,9 @@ std::string unknown_sentence(const std::vector<Slip>& g, const Subject& x) {
                    ".";
         case SlipKind::Arm:
             return "неверно плечо " + u + " " + about + ": взято " + arms_of(g, x) + ".";
+        case SlipKind::ArmToPoint:
+            return "плечо силы " + u + " взято до точки " + points_of(g) + ", а не до точки " +
+                   x.acting_point() + ", где она приложена.";
         case SlipKind::OtherPoint:
             return "момент " + u + " взят относительно точки " + points_of(g) + ", а не точки " +
                    x.moment_point() + ".";
@@ -110,6 +119,9 @@ std::string free_sentence(const std::vector<Slip>& g, const Subject& x) {
                                 x.axis() + ".";
         case SlipKind::Arm:
             return "неверно плечо нагрузки " + about + " (взято " + arms_of(g, x) + ")" + load;
+        case SlipKind::ArmToPoint:
+            return "плечо нагрузки взято до точки " + points_of(g) +
+                   ", а не до точки ее приложения" + load;
         case SlipKind::OtherPoint:
             return "моменты нагрузок взяты относительно точки " + points_of(g) + ", а не точки " +
                    x.moment_point() + ".";

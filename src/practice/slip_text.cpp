@@ -18,6 +18,7 @@ std::string short_name(int c, const Slip& s) {
         case SlipKind::SinCos: return "sin и cos";
         case SlipKind::OtherAxis: return "другая ось";
         case SlipKind::Arm: return "плечо";
+        case SlipKind::ArmToPoint: return "плечо до другой точки";
         case SlipKind::OtherPoint:
         case SlipKind::InferredPoint: return "точка моментов";
         case SlipKind::Whole: return "сила целиком";

@@ -113,6 +113,18 @@ void moment_slips(const WorkingModel& m, const EquationFrame& f, const Acting& a
             s.arm = arm;
             with_sense(out, s, turning, force * length, a.c);
         }
+        // The arm measured from the moment point to another point of the system, as if
+        // the force acted there: the letters of the scheme lie close, the lines do not.
+        for (int i = 1; i <= m.PointCount.at(f.system); ++i) {
+            const Pair& q = m.PointXY.at(f.system, i);
+            if (at_moment_point(f, q) || std::hypot(q.at(1) - a.x, q.at(2) - a.y) <= 1e-3)
+                continue;
+            Slip moved = base;
+            moved.kind = SlipKind::ArmToPoint;
+            moved.point = m.PointLetter.at(f.system, i);
+            moved.value = moment_about(Acting{a.fx, a.fy, a.c, q.at(1), q.at(2)}, f.xm, f.ym);
+            out.push_back(moved);
+        }
         // An arm along the axes put into the formula in place of the right one.
         s.kind = SlipKind::Arm;
         if (!through && std::fabs(a.fy) <= kTiny && std::fabs(dx) > kTiny) {

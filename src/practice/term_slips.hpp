@@ -14,7 +14,8 @@ namespace q4 {
 // sign; the other axis, sin for cos (for an inclined force or axis), the whole force (when
 // the force is neither along nor across the axis) in a projection; in a moment the arm
 // as |dx|, |dy| or the distance (a spurious moment when the line of action passes through
-// the point), sin for cos of an inclined force and, with other_points, the moment about
+// the point) or measured to each other point of the system (the force moved there), sin
+// for cos of an inclined force and, with other_points, the moment about
 // each other point of the system; the term left out; a couple in a projection.
 void term_slips(const WorkingModel& m, const EquationFrame& f, const Acting& a, Slip base,
                 bool other_points, std::vector<Slip>& out);

@@ -156,6 +156,35 @@ TEST(NumberSlips, AmbiguousPlainAndRight) {
     }
 }
 
+// The arm of a force measured to another point of its system: named alone where nothing
+// else gives the number, beside the slips that give it too, and said with both points.
+TEST(NumberSlips, TheArmMeasuredToAnotherPoint) {
+    const EquationFrame body2_about_e = v1().about(2, 'E');
+    const EquationFrame body3_about_d = v1().about(3, 'D');
+    const Case cases[] = {
+        {"v1 RE with the arm to C", v1, kV1Body2AboutD, 9,
+         [](const S& s, const EquationFrame& f) { return s.arm_to(f, 9, 'C'); },
+         "плечо до другой точки"},
+        {"v1 XB with the arm to N", v1, body3_about_d, 7,
+         [](const S& s, const EquationFrame& f) { return s.arm_to(f, 7, 'N'); },
+         "плечо до другой точки"},
+        {"v1 XC with the arm to D, or its sign", v1, body2_about_e, 3,
+         [](const S& s, const EquationFrame& f) { return s.arm_to(f, 3, 'D'); },
+         "знак или плечо до другой точки"},
+        {"v1 XB with the arm to K, or only dy", v1, body3_about_d, 7,
+         [](const S& s, const EquationFrame& f) { return s.arm_to(f, 7, 'K'); },
+         "плечо или плечо до другой точки"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(name_of(c), c.diagnosis) << c.what;
+
+    const SlipSetup& s = v1();
+    const double typed = s.arm_to(kV1Body2AboutD, 9, 'C');
+    EXPECT_NEAR(typed, -8, 1e-9);  // the student's -8 where -4 is right
+    EXPECT_EQ(hint_sentences(s.m, kV1Body2AboutD, 9, fitting_slips(s.m, kV1Body2AboutD, 9, typed)),
+              std::vector<std::string>{
+                  "Похоже, плечо силы RE взято до точки C, а не до точки E, где она приложена."});
+}
+
 TEST(NumberSlips, TheCorrectNumberIsTheStudentsOwn) {
     for (const SlipSetup* s : {&v1(), &v7(), &v14()})
         for (const EquationFrame& f : {S::projections(1, 0, 90), S::projections(2, 90, 0, 2),

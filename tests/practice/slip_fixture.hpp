@@ -110,6 +110,14 @@ struct SlipSetup {
         const double arm = which == 0 ? dx : which == 1 ? dy : std::hypot(dx, dy);
         return std::copysign(arm, correct(f, u));
     }
+    // The moment of unit force u about the frame's point as if it acted at point `letter`
+    // of its system: the arm measured to that point.
+    double arm_to(const EquationFrame& f, int u, char letter) const {
+        const Force g = force_of(f.system, u);
+        const StudentSystem& sys = v.system(f.system);
+        const StudentPoint& q = sys.points.at(static_cast<std::size_t>(sys.point_index(letter) - 1));
+        return (q.x - f.xm) * std::sin(rad(g.angle)) - (q.y - f.ym) * std::cos(rad(g.angle));
+    }
     // Unit force u projected with sin where cos belongs, in its correct sense.
     double sin_for_cos(const EquationFrame& f, int u) const {
         const Force g = force_of(f.system, u);
