@@ -1,8 +1,9 @@
 #include "practice/practice_summary.hpp"
 
+#include <algorithm>
+
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
-#include "platform/utf8.hpp"
 #include "dialogue/word_wrap.hpp"
 #include "printer/print_output.hpp"
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kPanelTop = 4;
 constexpr int kPanelBottom = 21;
+constexpr int kFirstRow = 3;  // of the panel's window: rows 1 and 2 hold the total
+// Rows 7..20 of the screen, the panel's last row left empty.
+constexpr std::size_t kRowsPerPage = kPanelBottom - kPanelTop - kFirstRow;
 constexpr std::size_t kLineWidth = 72;
 
 std::string total_line(const PracticeRecord& record) {
@@ -20,11 +24,15 @@ std::string total_line(const PracticeRecord& record) {
            ". По видам (сколько раз и где):";
 }
 
-std::string cut(const std::string& s) {
-    std::u32string chars = utf8_decode(s);
-    if (chars.size() <= kLineWidth) return s;
-    chars.resize(kLineWidth - 3);
-    return utf8_encode(chars) + "...";
+// A kind's text wrapped to `width`, its further lines indented under it.
+void add_wrapped(std::vector<std::string>& to, const std::string& text, std::size_t width,
+                 const char* first, const char* further) {
+    const std::vector<std::string> lines = wrap_words(text, width);
+    bool start = true;
+    for (const std::string& l : lines) {
+        to.push_back((start ? first : further) + l);
+        start = false;
+    }
 }
 
 }  // namespace
@@ -36,7 +44,9 @@ std::vector<SlipGroup> group_by_kind(const std::vector<PracticeSlip>& slips) {
         for (SlipGroup& known : groups)
             if (known.kind == s.kind) g = &known;
         if (!g) g = &groups.emplace_back(SlipGroup{s.kind, {}});
-        g->places.push_back(s.place);
+        std::string place = s.place;
+        for (const std::string& other : s.also) place += ", также: " + other;
+        g->places.push_back(place);
     }
     return groups;
 }
@@ -50,39 +60,49 @@ std::string group_line(const SlipGroup& g) {
 std::vector<std::string> summary_printout(const PracticeRecord& record) {
     std::vector<std::string> lines = {"    Итоги тренировки:", "    " + total_line(record)};
     // A long list of places goes on in further lines, indented under its kind.
-    for (const SlipGroup& g : group_by_kind(record.slips)) {
-        bool first = true;
-        for (const std::string& l : wrap_words(group_line(g), 70)) {
-            lines.push_back((first ? "    " : "      ") + l);
-            first = false;
-        }
-    }
+    for (const SlipGroup& g : group_by_kind(record.slips))
+        add_wrapped(lines, group_line(g), 70, "    ", "      ");
     lines.emplace_back();
     return lines;
 }
 
+std::vector<std::string> summary_rows(const PracticeRecord& record) {
+    std::vector<std::string> rows;
+    for (const SlipGroup& g : group_by_kind(record.slips))
+        add_wrapped(rows, group_line(g), kLineWidth, "", "  ");
+    if (!record.conclusion.empty()) {
+        rows.emplace_back();
+        add_wrapped(rows, record.conclusion, kLineWidth, "", "  ");
+    }
+    return rows;
+}
+
 void show_practice_summary(Run& run, const PracticeRecord& record) {
     TextScreen& t = run.text();
-    clear_screen(t);
-    t.go_to(5, 2);
-    t.set_attr(attr::kHeading);
-    t.write_text("Итоги тренировки");
-    open_panel(t, PanelBox{3, kPanelTop, 78, kPanelBottom, 5, kPanelTop + 1}, attr::kQuestion);
-    t.write_text(total_line(record));
-    const std::vector<SlipGroup> groups = group_by_kind(record.slips);
-    const int room = kPanelBottom - kPanelTop - 2;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        t.go_to(1, 3 + static_cast<int>(i));
-        if (static_cast<int>(i) + 1 == room && groups.size() > i + 1) {
-            t.write_text("Еще видов ошибок: " + std::to_string(groups.size() - i) + ".");
-            break;
+    const std::vector<std::string> rows = summary_rows(record);
+    const std::size_t pages = std::max<std::size_t>(1, (rows.size() + kRowsPerPage - 1) / kRowsPerPage);
+    for (std::size_t page = 0; page < pages; ++page) {
+        clear_screen(t);
+        t.go_to(5, 2);
+        t.set_attr(attr::kHeading);
+        t.write_text("Итоги тренировки");
+        if (pages > 1)
+            t.write_text("  (стр. " + std::to_string(page + 1) + " из " + std::to_string(pages) +
+                         ")");
+        open_panel(t, PanelBox{3, kPanelTop, 78, kPanelBottom, 5, kPanelTop + 1},
+                   attr::kQuestion);
+        t.write_text(total_line(record));
+        const std::size_t from = page * kRowsPerPage;
+        for (std::size_t i = from; i < rows.size() && i < from + kRowsPerPage; ++i) {
+            t.go_to(1, kFirstRow + static_cast<int>(i - from));
+            t.write_text(rows[i]);
         }
-        t.write_text(cut(group_line(groups[i])));
+        whole_screen(t);
+        t.go_to(5, 24);
+        write_press_enter(t, "\"ENTER\"");
+        if (page + 1 < pages) t.write_text(" Дальше - следующая страница.");
+        run.console.read_line();
     }
-    whole_screen(t);
-    t.go_to(5, 24);
-    write_press_enter(t, "\"ENTER\"");
-    run.console.read_line();
     print_block(run, summary_printout(record));
 }
 

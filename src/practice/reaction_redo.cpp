@@ -1,9 +1,12 @@
 #include "practice/reaction_redo.hpp"
 
+#include <algorithm>
+
 #include "data/codes.hpp"
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/practice_coach.hpp"
 #include "reactions/dismembering.hpp"
 #include "reactions/reactions_entry.hpp"
 
@@ -28,6 +31,12 @@ const char* slip_kind(DiagramErrorKind kind) {
         return "реакции при расчленении";
     }
     return "реакции";
+}
+
+void mark(PracticeRecord& record, char case_letter, const FaultyPoint& f, std::size_t slip) {
+    for (const MarkedPoint& k : record.marked)
+        if (k.case_letter == case_letter && k.s == f.s && k.p == f.p) return;
+    record.marked.push_back({case_letter, f.s, f.p, slip});
 }
 
 void announce(Run& run, const std::vector<FaultyPoint>& points) {
@@ -78,6 +87,8 @@ bool mend_reactions(Run& run) {
         if (points.empty()) return false;  // nothing the student could answer again
         announce(run, points);
         answer_again(run, points);
+        if (PracticeCoach* practice = practice_coach(run))
+            forget_marks(practice->record(), points, case_letter(m.CaseLetter));
         const bool diagrams = check_reactions(run);
         if (check_dismembering(run) && diagrams) return true;
     }
@@ -85,10 +96,35 @@ bool mend_reactions(Run& run) {
 
 void note_reaction_slip(PracticeRecord& record, const WorkingModel& m, DiagramErrorKind kind,
                         const FaultyPoint& first, const std::optional<FaultyPoint>& second) {
-    std::string place =
-        std::string("случай ") + case_letter(m.CaseLetter) + ", точка " + point_text(m, first);
+    const char letter = case_letter(m.CaseLetter);
+    std::vector<FaultyPoint> points = {first};
+    if (second) points.push_back(*second);
+    // A wrong answer that an earlier check already found is the same slip: named beside
+    // it, not counted again.
+    for (const FaultyPoint& f : points)
+        for (const MarkedPoint& k : record.marked) {
+            if (k.case_letter != letter || k.s != f.s || k.p != f.p) continue;
+            PracticeSlip& known = record.slips.at(k.slip);
+            const std::string name = slip_kind(kind);
+            if (name != known.kind &&
+                std::find(known.also.begin(), known.also.end(), name) == known.also.end())
+                known.also.push_back(name);
+            for (const FaultyPoint& g : points) mark(record, letter, g, k.slip);
+            return;
+        }
+    std::string place = std::string("случай ") + letter + ", точка " + point_text(m, first);
     if (second) place += " и " + point_text(m, *second);
     record.slips.push_back({slip_kind(kind), place});
+    for (const FaultyPoint& g : points) mark(record, letter, g, record.slips.size() - 1);
+}
+
+void forget_marks(PracticeRecord& record, const std::vector<FaultyPoint>& points,
+                  char case_letter) {
+    std::erase_if(record.marked, [&](const MarkedPoint& k) {
+        return k.case_letter == case_letter &&
+               std::any_of(points.begin(), points.end(),
+                           [&](const FaultyPoint& f) { return f.s == k.s && f.p == k.p; });
+    });
 }
 
 }  // namespace q4

@@ -17,14 +17,22 @@ namespace q4 {
 // from column 17 row 7, at most eight by name), each of them answered again (in the
 // order of the entry; "r" asks the same point again), then the kinds, absent, nested and
 // dismembering checks, again while any fails. Leaving with "n" ends the run. True when
-// every check passes; false when no point is red (nothing to answer again).
+// every check passes; false when no point is red (nothing to answer again). In a practice
+// run the answered points' slips are closed (forget_marks).
 [[nodiscard]] bool mend_reactions(Run& run);
 
 // The red points of the chosen systems, in the order of the entry.
 std::vector<FaultyPoint> faulty_points(const WorkingModel& m);
 
-// An error of the diagrams kept for the summary, by its kind and its point or points.
+// An error of the diagrams kept for the summary, by its kind and its point or points;
+// when a point of it already has a slip of this case (an earlier check found the same
+// answer wrong), the kind is only named beside that slip.
 void note_reaction_slip(PracticeRecord& record, const WorkingModel& m, DiagramErrorKind kind,
                         const FaultyPoint& first, const std::optional<FaultyPoint>& second);
+
+// The points answered again in case `case_letter`: their slips stay, their new answers
+// count on their own.
+void forget_marks(PracticeRecord& record, const std::vector<FaultyPoint>& points,
+                  char case_letter);
 
 }  // namespace q4

@@ -92,6 +92,26 @@ TEST(ReactionRedo, BothEndsOfAFaultyJointUntilTheyAreOpposite) {
     EXPECT_EQ(slips[1].place, "случай E, точка C тела AFC и C тела CED");
 }
 
+// Joint C of body 1 drawn as one force: wrong for its kind, and so not opposite C of body
+// 2 either. One wrong answer, one slip under the kinds check that found it first, the
+// dismembering named beside it; answered again, its new answer would count on its own.
+TEST(ReactionRedo, AWrongAnswerTwoChecksFindIsOneSlip) {
+    std::vector<std::string> lines = {"", "", "", ""};  // two error panels, their pages
+    lines.push_back("");
+    testing::add(lines, answer(6));  // C of body 1
+    testing::add(lines, answer(9));  // C of body 2, as it was
+    Redo redo(lines);
+    redo.m().PointPicture.at(1, 3) = 2;
+    redo.run(lines);
+    EXPECT_TRUE(redo.passed);
+    const PracticeRecord& record = practice_coach(redo.r.run)->record();
+    ASSERT_EQ(record.slips.size(), 1u);
+    EXPECT_EQ(record.slips[0].kind, "реакции не по виду связи");
+    EXPECT_EQ(record.slips[0].place, "случай E, точка C тела AFC");
+    EXPECT_EQ(record.slips[0].also, std::vector<std::string>{"реакции при расчленении"});
+    EXPECT_TRUE(record.marked.empty());
+}
+
 // "n" while a point is answered again leaves the program.
 TEST(ReactionRedo, LeavingEndsTheRun) {
     std::vector<std::string> lines = {"", "", "", "", "n"};
