@@ -9,6 +9,7 @@
 #include "equations/unit_actions.hpp"
 #include "group/completion_code.hpp"
 #include "platform/program_exit.hpp"
+#include "practice/conclusion_question.hpp"
 #include "practice/practice_coach.hpp"
 #include "practice/practice_summary.hpp"
 #include "reactions/dismembering.hpp"
@@ -94,12 +95,14 @@ void conclusion(Run& run) {
     t.write_text(",  RF=  ");
     t.write_real(m.ReactionF, 9, 2);
     t.new_line();
-    write_press_enter(t, "Enter");
-    run.console.read_line();
-    if (const PracticeCoach* practice = practice_coach(run)) {
+    if (PracticeCoach* practice = practice_coach(run)) {
+        // The student draws the conclusion here instead of only being told to.
+        ask_conclusion(run, practice->record());
         show_practice_summary(run, practice->record());  // and never a completion code
         return;
     }
+    write_press_enter(t, "Enter");
+    run.console.read_line();
     if (m.GroupFileFound) show_completion_code(run, m.PrintResults, m.GroupIndex, m.Variant);
 }
 

@@ -35,7 +35,8 @@ void insert(std::vector<std::string>& lines, std::size_t at, std::vector<std::st
 // The slips of this run in the correct student's script of variant 1 on the bodies plan:
 // A of body 1 drawn as picture 2 (one force) and answered again after the error; XC of
 // equation 3 in case E typed with its sign wrong; the free term of equation 8 (body 3 on
-// Oy) in case F typed with the couple of body 3 in it; then the ENTER of the summary.
+// Oy) in case F typed with the couple of body 3 in it; then the constraint that works
+// and the ENTER of the summary.
 std::vector<std::string> practice_script(const StudentVariant& v, const Plan& plan) {
     RunOptions opt;
     opt.printing = true;
@@ -58,6 +59,9 @@ std::vector<std::string> practice_script(const StudentVariant& v, const Plan& pl
     const Rows f = plan_rows(v, plan, 'F');
     const std::size_t f8 = numbers_at(lines, f[7]);
     insert(lines, f8 + 9, {typed_number(f[7][9] - 10), ""});
+    // At the conclusion the constraint whose reaction came out positive, then the ENTER
+    // of the summary.
+    lines.back() = solve_rows(plan_rows(v, plan, 'E'))->x[8] > 0 ? "E" : "F";
     lines.push_back("");
     return lines;
 }
@@ -100,6 +104,7 @@ TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
     EXPECT_TRUE(text_at(summary, 5, 7, "реакции не по виду связи: 1 (случай E, точка A тела AFC)", 0x3F));
     EXPECT_TRUE(text_at(summary, 5, 8, "знак: 1 (случай E, ур. 3, XC)", 0x3F));
     EXPECT_TRUE(text_at(summary, 5, 9, "лишнее слагаемое: 1 (случай F, ур. 8, свободный член)", 0x3F));
+    EXPECT_TRUE(text_at(summary, 5, 11, "Вывод: работает связь F (RF > 0) - верно.", 0x3F));
     EXPECT_TRUE(text_at(summary, 5, 24, "Нажмите ", 0x1E));
 
     const std::string& protocol = r.memory_printer.written;
@@ -110,6 +115,7 @@ TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
                                    "    знак: 1 (случай E, ур. 3, XC)\n"
                                    "    лишнее слагаемое: 1 (случай F, ур. 8, свободный член)\n\n"))
         << protocol;
+    EXPECT_NE(protocol.find("\n    Вывод: работает связь F (RF > 0) - верно.\n\n"), std::string::npos);
     EXPECT_EQ(protocol.find("Код"), std::string::npos);
 }
 
