@@ -23,7 +23,7 @@ void PracticeCoach::diagram_error(const WorkingModel& m, DiagramErrorKind kind,
     note_reaction_slip(record_, m, kind, first, second);
 }
 
-bool PracticeCoach::mended_diagrams(Run& run) { return mend_reactions(run); }
+bool PracticeCoach::mended_diagrams(Run& run) { return mend_reactions(run, record_); }
 
 bool PracticeCoach::mended_dependent_system(Run& run) {
     mend_dependent_system(run, record_);

@@ -6,7 +6,6 @@
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
 #include "platform/program_exit.hpp"
-#include "practice/practice_coach.hpp"
 #include "reactions/dismembering.hpp"
 #include "reactions/reactions_entry.hpp"
 
@@ -80,15 +79,14 @@ std::vector<FaultyPoint> faulty_points(const WorkingModel& m) {
     return points;
 }
 
-bool mend_reactions(Run& run) {
+bool mend_reactions(Run& run, PracticeRecord& record) {
     WorkingModel& m = run.model;
     for (;;) {
         const std::vector<FaultyPoint> points = faulty_points(m);
         if (points.empty()) return false;  // nothing the student could answer again
         announce(run, points);
         answer_again(run, points);
-        if (PracticeCoach* practice = practice_coach(run))
-            forget_marks(practice->record(), points, case_letter(m.CaseLetter));
+        forget_marks(record, points, case_letter(m.CaseLetter));
         const bool diagrams = check_reactions(run);
         if (check_dismembering(run) && diagrams) return true;
     }

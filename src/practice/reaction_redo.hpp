@@ -17,9 +17,9 @@ namespace q4 {
 // from column 17 row 7, at most eight by name), each of them answered again (in the
 // order of the entry; "r" asks the same point again), then the kinds, absent, nested and
 // dismembering checks, again while any fails. Leaving with "n" ends the run. True when
-// every check passes; false when no point is red (nothing to answer again). In a practice
-// run the answered points' slips are closed (forget_marks).
-[[nodiscard]] bool mend_reactions(Run& run);
+// every check passes; false when no point is red (nothing to answer again). The answered
+// points' slips in `record` are closed (forget_marks).
+[[nodiscard]] bool mend_reactions(Run& run, PracticeRecord& record);
 
 // The red points of the chosen systems, in the order of the entry.
 std::vector<FaultyPoint> faulty_points(const WorkingModel& m);

@@ -20,7 +20,7 @@ using testing::text_at;
 bool check_and_mend(Run& run) {
     const bool diagrams = check_reactions(run);
     const bool joints = check_dismembering(run);
-    return (diagrams && joints) || mend_reactions(run);
+    return (diagrams && joints) || mend_reactions(run, practice_coach(run)->record());
 }
 
 // n - 1 ENTERs and "y": the n-th picture of the catalogue marked.
