@@ -20,7 +20,8 @@ void clear_rows(TextScreen& t, int top, int bottom) {
 }
 
 // The names and cells on rows 16..21 stay in sight, so the student sees which number it was.
-// The coach's hint, when there is one, goes below the panel and after its printed lines.
+// The coach's hint, when there is one, goes below the panel, a page at a time, and after
+// its printed lines.
 void number_error(Run& run, const std::vector<std::string>& lines,
                   const std::vector<std::string>& hint) {
     TextScreen& t = run.text();
@@ -31,8 +32,14 @@ void number_error(Run& run, const std::vector<std::string>& lines,
         t.write_text(line);
         t.new_line();
     }
-    if (!hint.empty()) draw_number_hint(t, hint);
+    const std::vector<std::vector<std::string>> pages = hint_pages(hint);
+    if (!pages.empty()) draw_number_hint(t, pages.front(), pages.size() == 1);
     press_enter(run.console);
+    // A long hint goes on in the same panel, each page until ENTER, none of it only on paper.
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+        draw_number_hint(t, pages[i], i + 1 == pages.size());
+        run.console.read_line();
+    }
     std::vector<std::string> block = lines;
     for (std::string& line : printed_hint(hint)) block.push_back(std::move(line));
     block.emplace_back();

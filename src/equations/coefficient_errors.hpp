@@ -12,7 +12,8 @@ namespace q4 {
 // Unknown c (1..9) of equation e (1..9): rows 1..15 and 22..25 cleared, the panel, a
 // beep and a wait for ENTER; then the two lines and an empty line on the printer. The
 // coach's `hint` (sentences), when there is one, shows in a panel below the cells while
-// the panel waits for ENTER, and is printed after the panel's two lines.
+// the panel waits for ENTER; a hint longer than that panel holds goes on there, a page
+// for each further ENTER. It is printed after the panel's two lines.
 void coefficient_error(Run& run, int c, int e, const std::vector<std::string>& hint = {});
 
 // The same for the free term of equation e.

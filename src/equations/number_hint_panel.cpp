@@ -22,18 +22,26 @@ std::vector<std::string> printed_hint(const std::vector<std::string>& sentences)
     return lines;
 }
 
-void draw_number_hint(TextScreen& t, const std::vector<std::string>& sentences) {
+std::vector<std::vector<std::string>> hint_pages(const std::vector<std::string>& sentences) {
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& s : sentences)
+        for (std::string& l : wrap_words(s, kHintWidth)) {
+            if (pages.empty() || pages.back().size() == kHintLines - 1) pages.emplace_back();
+            pages.back().push_back(std::move(l));
+        }
+    return pages;
+}
+
+void draw_number_hint(TextScreen& t, const std::vector<std::string>& page, bool last) {
     const int x1 = t.window_left(), y1 = t.window_top();
     const int x2 = t.window_right(), y2 = t.window_bottom();
     const int cx = t.where_x(), cy = t.where_y();
     const std::uint8_t a = t.attr();
 
-    std::vector<std::string> lines;
-    for (const std::string& s : sentences)
-        for (std::string& l : wrap_words(s, kHintWidth)) lines.push_back(std::move(l));
-    // The instruction always shows: a long list of slips loses its last lines instead.
-    if (lines.size() > kHintLines - 1) lines.resize(kHintLines - 1);
-    lines.push_back("После ENTER введите это число заново.");
+    std::vector<std::string> lines = page;
+    // The last row says what ENTER does: the rest of the hint, or the number again.
+    lines.push_back(last ? "После ENTER введите это число заново."
+                         : "После ENTER - продолжение подсказки.");
     open_panel(t, kHintPanel, attr::kHelpBody);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         t.go_to(1, static_cast<int>(i) + 1);

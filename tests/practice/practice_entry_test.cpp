@@ -93,6 +93,44 @@ TEST(PracticeEntry, AWrongNumberIsNamedAndTypedAgainUntilRight) {
     EXPECT_EQ(slips[2].place, "случай E, ур. 1, свободный член");
 }
 
+// The free term of body 1 on Ox typed 0: the load projected on Oy or left out. The hint
+// is longer than its panel: the rest of it shows on a second page after ENTER, in the
+// same panel, and only then is the number typed again.
+TEST(PracticeEntry, AnAmbiguousHintShowsEveryExplanation) {
+    const Row want = testing::projection_row(kModel, 1, 0);
+    std::vector<std::string> lines = {"9", "y", "y", "", "y", ""};
+    for (int c = 1; c <= 9; ++c)
+        lines.push_back(testing::number(want[static_cast<std::size_t>(c - 1)]));
+    add(lines, {"0", "", "", testing::number(want[9]), "y", "n"});
+    PracticeStep step(lines);
+    ASSERT_EQ(step.status, 0);
+    const int error = find_frame(step.r, 24, 9, "Ошибка при  определении  свободного");
+    ASSERT_GT(error, 0);
+    std::string shown;
+    for (const int n : {error, error + 1}) {
+        const TextScreen& s = step.r.frame(n);
+        EXPECT_TRUE(text_at(s, 24, 9, "Ошибка при  определении  свободного", 0x4E)) << n;
+        for (int row = 20; row <= 24; ++row) {
+            std::string text = s.text_at(5, row, 74);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            if (text.starts_with("После ENTER")) {
+                EXPECT_EQ(text, n == error ? "После ENTER - продолжение подсказки."
+                                           : "После ENTER введите это число заново.");
+                EXPECT_TRUE(text_at(s, 5, row, text, 0x74));
+                break;
+            }
+            shown += (shown.empty() ? "" : " ") + text;
+        }
+    }
+    EXPECT_EQ(shown,
+              "Подходит несколько ошибок, по этому числу их не различить: другая ось или "
+              "пропущенная нагрузка. - нагрузка спроецирована на ось Oy, а не на ось Ox: сила 9 "
+              "в точке (0, 4.5). - в свободном члене пропущена нагрузка: сила 9 в точке (0, 4.5).");
+    EXPECT_EQ(step.r.beeps(), 1);  // one error, however many pages its hint has
+    const int again = find_frame(step.r, 24, 9, "Ошибка при  определении  свободного", error + 2);
+    EXPECT_EQ(again, 0);
+}
+
 }  // namespace
 }  // namespace q4
 
