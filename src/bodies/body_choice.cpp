@@ -17,7 +17,8 @@ void highlight_chosen(TextScreen& t, const WorkingModel& m) {
         highlight_system(t, m, m.ChosenSystem.at(i), attr::kEnterBar);
 }
 
-// The eight offers one after the other. Left: "n"; Failed: offer 8 marked.
+// The eight offers one after the other. Left: "n"; Failed: offer 8 marked; Redo: offer 8
+// marked and the coach has the choice made again.
 Outcome offer_systems(Run& run) {
     WorkingModel& m = run.model;
     TextScreen& t = run.text();
@@ -33,6 +34,7 @@ Outcome offer_systems(Run& run) {
         if (answer_is(line, 'n')) return Outcome::Left;
         if (answer_is(line, 'y')) {
             if (offer == kWrongOffer) {
+                if (run.coach().body_choice_refused(run, true)) return Outcome::Redo;
                 dismembering_error(run);
                 return Outcome::Failed;
             }
@@ -58,6 +60,7 @@ Outcome confirm_choice(Run& run) {
         } else if (answer_is(line, 'r')) {
             return Outcome::Redo;
         } else if (answer_is(line, 'y')) {
+            if (run.coach().body_choice_refused(run, false)) return Outcome::Redo;
             if (m.ChosenCount >= kLeastChosen) return Outcome::Chosen;
             dismembering_error(run);
             return Outcome::Failed;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/working_model.hpp"
@@ -54,6 +55,19 @@ public:
     // The student's nine equations are dependent: true when he mended the system (the
     // results start again), false leaves the exam's report to the caller. May end the run.
     [[nodiscard]] virtual bool mended_dependent_system(Run& run) = 0;
+
+    // The body choice as marked: `other_marked` when the student marked the offer of
+    // another system of bodies, else when he confirmed ChosenCount/ChosenSystem. True when
+    // the coach found that the choice cannot give nine independent equations, said why,
+    // and the choice is to be made again; false leaves it to the step as in the exam.
+    [[nodiscard]] virtual bool body_choice_refused(Run& run, bool other_marked) = 0;
+
+    // A typed line that is no number by the syntax: the number the coach reads in it
+    // instead (having said so on the screen, which it leaves as it was), or none.
+    virtual std::optional<double> number_read_otherwise(Run& run, std::string_view line) = 0;
+    // A typed angle outside lowest..highest degrees, before it is asked again: the coach
+    // may say so (leaving the screen as it was).
+    virtual void angle_out_of_range(Run& run, double typed, double lowest, double highest) = 0;
 };
 
 // The exam: nothing is added, every hook does nothing and answers no.
@@ -69,6 +83,11 @@ public:
                        const std::optional<FaultyPoint>&) override {}
     bool mended_diagrams(Run&) override { return false; }
     bool mended_dependent_system(Run&) override { return false; }
+    bool body_choice_refused(Run&, bool) override { return false; }
+    std::optional<double> number_read_otherwise(Run&, std::string_view) override {
+        return std::nullopt;
+    }
+    void angle_out_of_range(Run&, double, double, double) override {}
 };
 
 }  // namespace q4

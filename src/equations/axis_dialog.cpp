@@ -6,7 +6,7 @@
 #include "dialogue/panels.hpp"
 #include "dialogue/yes_question.hpp"
 #include "equations/expected_coefficients.hpp"
-#include "dialogue/number_syntax.hpp"
+#include "data/typed_number.hpp"
 #include "equations/unit_actions.hpp"
 #include "graphics/axes.hpp"
 
@@ -39,11 +39,11 @@ void inclined_angles(Run& run) {
         open_panel(t, PanelBox{23, 12, 56, 15, 27}, attr::kQuestion);
         write_lines(t, {"Введите углы А и В (град.)"});
         t.write_text("А = ");
-        const std::optional<double> a = parse_number(run.console.read_line());
+        const std::optional<double> a = read_number(run);
         if (!a) continue;
         m.AxesAngleA = radians_of_degrees(*a);
         t.write_text("B = ");
-        const std::optional<double> b = parse_number(run.console.read_line());
+        const std::optional<double> b = read_number(run);
         if (!b) continue;
         m.AxesAngleB = radians_of_degrees(*b);
         return;

@@ -13,7 +13,7 @@
 #include "equations/equation_limits.hpp"
 #include "equations/expected_coefficients.hpp"
 #include "equations/moment_point.hpp"
-#include "dialogue/number_syntax.hpp"
+#include "data/typed_number.hpp"
 #include "platform/program_exit.hpp"
 
 namespace q4 {
@@ -90,7 +90,7 @@ std::optional<Entry> enter_number(Run& run, int e, int c) {
             continue;
         }
         if (answer_is(line, 'r')) return Entry::Redo;
-        const std::optional<double> typed = parse_number(line);
+        const std::optional<double> typed = number_of(run, line);
         if (!typed) continue;
         m.StudentMatrix.at(e, c) = *typed;
         const bool ok = number_accepted(*typed, expected_of_case(m).at(e, c));

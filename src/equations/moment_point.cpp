@@ -8,7 +8,7 @@
 #include "dialogue/key_bars.hpp"
 #include "dialogue/panels.hpp"
 #include "equations/expected_coefficients.hpp"
-#include "dialogue/number_syntax.hpp"
+#include "data/typed_number.hpp"
 
 namespace q4 {
 
@@ -59,10 +59,10 @@ Pair other_point(Run& run) {
         t.write_text(".");
         t.new_line();
         t.write_text("x = ");
-        const std::optional<double> x = parse_number(run.console.read_line());
+        const std::optional<double> x = read_number(run);
         if (!x) continue;
         t.write_text("y = ");
-        const std::optional<double> y = parse_number(run.console.read_line());
+        const std::optional<double> y = read_number(run);
         if (!y) continue;
         Pair p;
         p.at(1) = *x;

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "practice/body_choice_fault.hpp"
 #include "practice/dependence_dialog.hpp"
 #include "practice/number_hint.hpp"
+#include "practice/number_remarks.hpp"
 #include "practice/reaction_redo.hpp"
 
 namespace q4 {
@@ -28,6 +30,23 @@ bool PracticeCoach::mended_diagrams(Run& run) { return mend_reactions(run, recor
 bool PracticeCoach::mended_dependent_system(Run& run) {
     mend_dependent_system(run, record_);
     return true;
+}
+
+bool PracticeCoach::body_choice_refused(Run& run, bool other_marked) {
+    return refuse_body_choice(run, record_, other_marked);
+}
+
+std::optional<double> PracticeCoach::number_read_otherwise(Run& run, std::string_view line) {
+    const std::optional<double> value = decimal_comma_number(line);
+    if (value && !comma_told_) {
+        comma_told_ = true;
+        show_remark(run, comma_remark(line));
+    }
+    return value;
+}
+
+void PracticeCoach::angle_out_of_range(Run& run, double typed, double lowest, double highest) {
+    show_remark(run, angle_remark(typed, lowest, highest));
 }
 
 PracticeCoach& coach_practice(Run& run) {

@@ -1,8 +1,9 @@
 #pragma once
 // The practice coach: a run in which slips are named and mended on the spot. A wrong
 // number gets a hint and is asked again until it is right, faulty diagrams are answered
-// again, a dependent system has one equation replaced; every slip is kept for the summary
-// at the end. The steps reach it only through the Coach hooks.
+// again, a dependent system has one equation replaced, a body choice that cannot give
+// nine independent equations is explained and made again, a decimal comma is read as the
+// point, an angle out of its range is told so; every slip is kept for the summary at the end. The steps reach it only through the Coach hooks.
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
                        const std::optional<FaultyPoint>& second) override;
     bool mended_diagrams(Run& run) override;
     bool mended_dependent_system(Run& run) override;
+    bool body_choice_refused(Run& run, bool other_marked) override;
+    std::optional<double> number_read_otherwise(Run& run, std::string_view line) override;
+    void angle_out_of_range(Run& run, double typed, double lowest, double highest) override;
 
     // The slips named so far and the paper row of the equation being typed.
     PracticeRecord& record() { return record_; }
@@ -32,6 +36,7 @@ public:
 
 private:
     PracticeRecord record_;
+    bool comma_told_ = false;  // the decimal comma is remarked on once a run
 };
 
 // Makes `run` a practice run: a new practice coach, with no slips yet, which it returns.

@@ -4,7 +4,7 @@
 
 #include "dialogue/attributes.hpp"
 #include "dialogue/panels.hpp"
-#include "dialogue/number_syntax.hpp"
+#include "data/typed_number.hpp"
 
 namespace q4 {
 
@@ -14,11 +14,14 @@ constexpr double kLowestAngle = -0.00001;
 constexpr double kHighestAngle = 359.99999;
 
 // Reads one angle into `stored`: the value at once, 0 for a line that is no number, as
-// the angle is kept whether or not it is accepted. True when it lies within the range.
-bool read_angle(Console& c, double& stored) {
-    const std::optional<double> value = parse_number(c.read_line());
+// the angle is kept whether or not it is accepted. True when it lies within the range;
+// the coach hears of a number outside it.
+bool read_angle(Run& run, double& stored) {
+    const std::optional<double> value = read_number(run);
     stored = value.value_or(0.0);
-    return value && *value >= kLowestAngle && *value <= kHighestAngle;
+    const bool within = value && *value >= kLowestAngle && *value <= kHighestAngle;
+    if (value && !within) run.coach().angle_out_of_range(run, *value, kLowestAngle, kHighestAngle);
+    return within;
 }
 
 }  // namespace
@@ -38,11 +41,11 @@ void enter_reaction_angles(Run& run, int s, int p, int count) {
             write_lines(t, {"Введите углы А и В (град.)"});
         }
         t.write_text("А = ");  // Cyrillic А, as in the title
-        if (!read_angle(c, m.PointAngleA.at(s, p))) continue;
+        if (!read_angle(run, m.PointAngleA.at(s, p))) continue;
         if (count == 1) break;
         t.write_text("B = ");  // Latin B
         // A refused B asks for A again as well.
-        if (read_angle(c, m.PointAngleB.at(s, p))) break;
+        if (read_angle(run, m.PointAngleB.at(s, p))) break;
     }
     c.graphics_resume();
 }

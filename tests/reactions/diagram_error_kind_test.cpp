@@ -37,6 +37,11 @@ public:
     }
     bool mended_diagrams(Run&) override { return false; }
     bool mended_dependent_system(Run&) override { return false; }
+    bool body_choice_refused(Run&, bool) override { return false; }
+    std::optional<double> number_read_otherwise(Run&, std::string_view) override {
+        return std::nullopt;
+    }
+    void angle_out_of_range(Run&, double, double, double) override {}
 
 private:
     std::vector<Told>& told_;
