@@ -1,6 +1,7 @@
-# The web page: q4.html, its script q4-page.js and the program q4.js (the WebAssembly
-# inside it, so that the folder also works opened from disk, where a page may not fetch
-# files beside it). Included by CMakeLists.txt when configured with emcmake.
+# The web page: the start page index.html, q4.html with its scripts and style, and the
+# program q4.js (the WebAssembly inside it, so that the folder also works opened from
+# disk, where a page may not fetch files beside it), with a manifest, an icon and a
+# service worker for use offline when served. Included by CMakeLists.txt when configured with emcmake.
 
 set(Q4_WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
 
@@ -41,13 +42,34 @@ set(Q4_WEB_LINK
 target_link_options(q4 PRIVATE ${Q4_WEB_LINK})
 set_property(TARGET q4 APPEND PROPERTY LINK_DEPENDS ${Q4_WEB_DIR}/q4_library.js)
 
-# The page beside the program, copied whenever it changes.
+# The page beside the program, copied whenever it changes: the start page, the program's
+# page with its script, style and text mirror, the manifest and the package's icon.
 set(Q4_WEB_PAGE)
-foreach(page_file q4.html q4-page.js)
+set(Q4_WEB_FILES index.html q4.html q4-page.js q4-mirror.js q4-layout.css q4.webmanifest)
+foreach(page_file ${Q4_WEB_FILES})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${Q4_WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file}
     DEPENDS ${Q4_WEB_DIR}/${page_file})
   list(APPEND Q4_WEB_PAGE ${CMAKE_BINARY_DIR}/${page_file})
 endforeach()
-add_custom_target(q4_page ALL DEPENDS ${Q4_WEB_PAGE})
+foreach(icon q4.svg:q4-icon.svg q4-128.png:q4-icon-128.png)
+  string(REPLACE ":" ";" icon ${icon})
+  list(GET icon 0 from)
+  list(GET icon 1 to)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${to}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${from} ${CMAKE_BINARY_DIR}/${to}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${from})
+  list(APPEND Q4_WEB_PAGE ${CMAKE_BINARY_DIR}/${to})
+  list(APPEND Q4_WEB_FILES ${to})
+endforeach()
+# The service worker that keeps all of them and the program for use offline, its cache
+# named by their content.
+list(APPEND Q4_WEB_FILES q4.js)
+list(JOIN Q4_WEB_FILES "," Q4_WEB_FILE_NAMES)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/q4-sw.js
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DFILES=${Q4_WEB_FILE_NAMES}
+    -DTEMPLATE=${Q4_WEB_DIR}/q4-sw.js.in -DOUT=${CMAKE_BINARY_DIR}/q4-sw.js
+    -P ${PROJECT_SOURCE_DIR}/cmake/web_cache_name.cmake
+  DEPENDS q4 ${Q4_WEB_PAGE} ${Q4_WEB_DIR}/q4-sw.js.in ${PROJECT_SOURCE_DIR}/cmake/web_cache_name.cmake)
+add_custom_target(q4_page ALL DEPENDS ${Q4_WEB_PAGE} ${CMAKE_BINARY_DIR}/q4-sw.js)
 set_target_properties(q4 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,9 +1,11 @@
 // The program's entry in the web page: the same run as on the desktop, on the page's
 // front end and printer. The page has fetched q-4.dat into the working folder before
-// this starts (absent on the server: no file, no groups). A script from the address is
+// this starts (absent on the server: no file, no groups; present but unusable: the page
+// is told why, for the instructor, and the run goes on without groups). A script from the address is
 // recorded into /q4-record, which the page shows when the run has ended.
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,7 @@
 
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
+#include "group/group_file.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
 #include "platform/page_png.hpp"
@@ -42,6 +45,13 @@ std::optional<std::vector<std::string>> script_lines() {
     return lines;
 }
 
+void tell_group_fault(const std::filesystem::path& file) {
+    std::error_code absent;
+    if (!std::filesystem::exists(file, absent)) return;
+    const q4::GroupFileContent g = q4::load_group_file(file);
+    if (!g.found) q4w_group_fault(g.fault.c_str());
+}
+
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
     std::optional<q4::Recorder> recorder;
@@ -50,6 +60,7 @@ std::optional<std::vector<std::string>> script_lines() {
     q4::WebFrontend frontend(std::move(script));
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, printer);
+    tell_group_fault(run.group_file);
     q4::choose_coach(run, q4w_practice() != 0);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
     const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,

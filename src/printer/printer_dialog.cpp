@@ -63,7 +63,9 @@ void ask_printing(Run& run) {
                  {"", "Если во время работы программы Вы будете",
                   "использовать  принтер,  нажмите  клавишу",
                   "\"y\", затем \"ENTER\". В  противном  случае", "нажмите \"ENTER\"."})) {
-        run.model.PrintResults = false;
+        // The web page keeps the protocol whatever the answer, for the student to save or
+        // print at the end after all; only the panel about it goes with "y".
+        run.model.PrintResults = run.printer.place() == ProtocolPlace::Page;
         return;
     }
     run.model.PrintResults = true;

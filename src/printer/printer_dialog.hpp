@@ -12,7 +12,8 @@ namespace q4 {
 PrinterState printer_status(Run& run);
 
 // Sets PrintResults from the student's answer; when it is true, asks him to switch the
-// printer on. The readiness check follows at the first printed block (the variant's
+// printer on. A protocol kept in the page (ProtocolPlace::Page) is kept whatever the
+// answer: PrintResults is then true after "n" too, with no further panel. The readiness check follows at the first printed block (the variant's
 // header, printed at once), so that leaving there names that block as missing.
 void ask_printing(Run& run);
 

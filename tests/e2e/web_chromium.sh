@@ -40,7 +40,7 @@ fi
 pass "web build in $(($(date +%s) - start)) s: $(du -k "$web/q4.js" | cut -f1) KB q4.js"
 site=$work/site
 mkdir -p "$site"
-cp "$web/q4.html" "$web/q4-page.js" "$web/q4.js" "$site/"
+(cd "$web" && cp index.html q4* "$site/")
 
 export Q4_PROFILE=$work/profile
 driver() { node "$here/web_driver.js" "$@"; }

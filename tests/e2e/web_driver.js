@@ -90,10 +90,17 @@ const STATE = `(() => {
   const b = document.body, $ = (id) => document.getElementById(id);
   const rows = Array.from(document.querySelectorAll('#q4-mirror .q4-row'));
   const c = $('q4-canvas');
+  // A row as the screen shows it, without the words added for readers.
+  const screenText = (r) => { const x = r.cloneNode(true); x.querySelectorAll('.q4-say').forEach((s) => s.remove()); return x.textContent; };
+  // What a reader says: the text of the elements not hidden from it, row by row.
+  const spoken = (box) => Array.from(box.children).filter((n) => n.getAttribute('aria-hidden') !== 'true').map((n) => {
+    const x = n.cloneNode(true); x.querySelectorAll('[aria-hidden=true]').forEach((s) => s.remove());
+    return x.textContent.replace(/\s+/g, ' ').trim(); }).filter((t) => t);
   return {
     state: b.dataset.q4State || '', status: b.dataset.q4Status || '',
     message: b.dataset.q4Message || '', note: $('q4-message').textContent,
-    mirror: rows.map((r) => r.textContent), mirrorAttrs: rows.map((r) => r.dataset.attrs || ''),
+    mirror: rows.map(screenText), mirrorAttrs: rows.map((r) => r.dataset.attrs || ''),
+    spoken: spoken($('q4-mirror')), typed: $('q4-typed').textContent, alert: $('q4-alert').textContent,
     marked: Array.from(document.querySelectorAll('#q4-mirror mark')).map((m) => m.textContent),
     live: $('q4-mirror').getAttribute('aria-live'),
     events: $('q4-events').textContent,

@@ -30,7 +30,7 @@ if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/bu
 fi
 site=$work/site
 mkdir -p "$site"
-cp "$web/q4.html" "$web/q4-page.js" "$web/q4.js" "$site/"
+(cd "$web" && cp index.html q4* "$site/")
 export Q4_PROFILE=$work/profile
 driver() { node "$here/web_driver.js" "$@"; }
 json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }

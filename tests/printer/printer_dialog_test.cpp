@@ -81,6 +81,18 @@ TEST(PrinterQuestion, AProtocolKeptInThePageIsAnnouncedInsteadOfAPrinter) {
     EXPECT_EQ(page.written, kHeader);
 }
 
+// Answered "no", the page keeps the protocol all the same, without the panel about it.
+TEST(PrinterQuestion, AProtocolKeptInThePageIsKeptAfterNoToo) {
+    struct PagePrinter : testing::MemoryPrinter {
+        ProtocolPlace place() const override { return ProtocolPlace::Page; }
+    } page;
+    ScriptedRun r({"", "7", "", "n"}, "/nonexistent/q-4.dat", &page);
+    EXPECT_EQ(r.finish(), 0);
+    EXPECT_TRUE(r.run.model.PrintResults);
+    EXPECT_TRUE(screens_from(r, asks_whether_to_print, {asks_bodies}));
+    EXPECT_EQ(page.written, kHeader);
+}
+
 TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
     for (const char* yes : {"y", "Y", "н", "Н"}) {
         ScriptedRun r({"", "7", yes, "", "n"});

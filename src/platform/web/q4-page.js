@@ -1,14 +1,22 @@
 // The page around the program: the keys it types, the canvas it paints, the text mirror
-// for screen readers, the beep, the protocol to save, the group file fetched before the
-// run, and the state of the run for whoever looks at the page (data-q4-state on <body>).
+// for screen readers (q4-mirror.js), the beep, the protocol to save or print, the group
+// file fetched before the run, the size of the screen and the folding of the controls,
+// and the state of the run for whoever looks at the page (data-q4-state on <body>).
 // The dialogue itself is the program's, in q4.js; nothing of it is repeated here.
 'use strict';
+
+document.documentElement.classList.remove('q4-no-js');
 
 var Q4Page = (function () {
   var KEY_NONE = -1, KEY_ENTER = -2, KEY_BACKSPACE = -3;
   var RECORD = '/q4-record';
 
   var body = document.body;
+  var view = document.getElementById('q4-view');
+  var sizeChoice = document.getElementById('q4-size');
+  var foldButton = document.getElementById('q4-fold');
+  var keyboardNote = document.getElementById('q4-keyboard');
+  var printBlocks = document.getElementById('q4-print-blocks');
   var screenBox = document.getElementById('q4-screen');
   var canvas = document.getElementById('q4-canvas');
   var ctx = canvas.getContext('2d', { alpha: false });
@@ -27,8 +35,10 @@ var Q4Page = (function () {
   var generation = 0;
   var audio = null, oscillator = null;
   var protocolText = '';
-  var mirrorRows = [];
+  var screenText = Q4Mirror(mirrorBox, document.getElementById('q4-alert'),
+                            document.getElementById('q4-typed'));
   var running = false;
+  var reducedMotion = window.matchMedia ? matchMedia('(prefers-reduced-motion: reduce)') : null;
 
   // ---- Waiting for the student ----------------------------------------------------
   function wake() {
@@ -98,21 +108,60 @@ var Q4Page = (function () {
   function focusInput() {
     if (document.activeElement !== input) input.focus({ preventScroll: true });
   }
+  // With a keyboard of its own the line is hidden: the screen is the stop for Tab.
+  var finePointer = window.matchMedia && matchMedia('(pointer: fine)');
+  function inputTabStop() {
+    input.tabIndex = finePointer && finePointer.matches ? -1 : 0;
+    entry.querySelector('button').tabIndex = input.tabIndex;
+  }
+  if (finePointer && finePointer.addEventListener) finePointer.addEventListener('change', inputTabStop);
+  inputTabStop();
   canvas.addEventListener('pointerdown', function (e) {
     startAudio();
     e.preventDefault();
     focusInput();
   });
+  // A printable key typed where the page's own controls (or the screen itself) have the
+  // focus is the program's: it is typed, and the keyboard goes back to the program. Space,
+  // ENTER and Tab keep working the controls; Ctrl+P prints the protocol.
+  function printable(e) {
+    return !e.ctrlKey && !e.metaKey && !e.altKey && !e.isComposing &&
+           Array.from(e.key).length === 1 && e.key !== ' ';
+  }
   document.addEventListener('keydown', function (e) {
-    if (document.activeElement === body || document.activeElement === null) {
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 'p' || e.key === 'P' || e.key === 'з' || e.key === 'З')) {
+      e.preventDefault();
+      printProtocol();
+      return;
+    }
+    var at = document.activeElement;
+    if (at === input) return;
+    var nowhere = at === body || at === null;
+    if ((nowhere || at === screenBox) && (e.key === 'Enter' || e.key === 'Backspace')) {
+      e.preventDefault();
+      startAudio();
+      push(e.key === 'Enter' ? KEY_ENTER : KEY_BACKSPACE);
       focusInput();
-      if (e.key === 'Enter' || e.key === 'Backspace') {
-        e.preventDefault();
-        push(e.key === 'Enter' ? KEY_ENTER : KEY_BACKSPACE);
-      }
+    } else if (printable(e)) {
+      e.preventDefault();
+      startAudio();
+      push(e.key.codePointAt(0));
+      focusInput();
+    } else if (nowhere && e.key !== 'Tab' && e.key !== 'Shift') {
+      focusInput();
     }
   });
   window.addEventListener('focus', focusInput);
+  // The keyboard's place, shown on the screen's frame and in words in the controls.
+  function keyboardShown() {
+    var has = document.activeElement === input || document.activeElement === screenBox;
+    body.classList.toggle('q4-has-keys', has);
+    keyboardNote.textContent = has ? 'Клавиатура у программы' :
+        'Клавиатура не у программы: нажмите на экран';
+  }
+  document.addEventListener('focusin', keyboardShown);
+  document.addEventListener('focusout', function () { setTimeout(keyboardShown, 0); });
+  keyboardShown();
 
   // ---- The canvas: device pixels, so that the program's own scaling is what is seen --
   function fitCanvas(width, height) {
@@ -143,6 +192,33 @@ var Q4Page = (function () {
   window.addEventListener('resize', measure);
   measure();
 
+  // ---- The size of the screen (the picture may be larger than the page, which then
+  // scrolls), and the controls folded away on short screens -------------------------
+  function setSize(factor) {
+    sizeChoice.value = String(factor);
+    if (sizeChoice.value !== String(factor)) sizeChoice.value = '1';
+    view.style.setProperty('--q4-size', sizeChoice.value);
+    try { localStorage.setItem('q4-size', sizeChoice.value); } catch (err) { /* none */ }
+    measure();
+  }
+  sizeChoice.addEventListener('change', function () { setSize(sizeChoice.value); });
+  (function () {
+    var saved = null;
+    try { saved = localStorage.getItem('q4-size'); } catch (err) { /* none */ }
+    if (saved) setSize(saved);
+  })();
+  foldButton.addEventListener('click', function () {
+    var open = !body.classList.contains('q4-unfolded');
+    body.classList.toggle('q4-unfolded', open);
+    foldButton.setAttribute('aria-expanded', String(open));
+    foldButton.textContent = open ? 'Свернуть' : 'Панель';
+    measure();
+  });
+
+  if (reducedMotion && reducedMotion.addEventListener) {
+    reducedMotion.addEventListener('change', function () { generation++; wake(); });
+  }
+
   function paint(image, x, y, w, h) {
     if (image.width !== canvas.width || image.height !== canvas.height) return;
     ctx.putImageData(image, 0, 0, x, y, w, h);
@@ -171,61 +247,6 @@ var Q4Page = (function () {
         (matchMedia('(prefers-contrast: more)').matches || matchMedia('(forced-colors: active)').matches);
     if (saved === '1' || (saved === null && asked)) setContrast(true);
   })();
-
-  // ---- The text mirror: one element per row; only rows that changed are replaced,
-  // so a screen reader announces what is new. Text on red (errors, the marked choice)
-  // is marked. -------------------------------------------------------------------------
-  function rowNode(text, attrs) {
-    var div = document.createElement('div');
-    div.className = 'q4-row';
-    div.dataset.attrs = attrs;
-    var cells = Array.from(text);
-    var i = 0;
-    while (i < cells.length) {
-      var red = attrs.length >= 2 * i + 2 && (parseInt(attrs.substr(2 * i, 2), 16) & 0x70) === 0x40;
-      var j = i;
-      while (j < cells.length &&
-             ((attrs.length >= 2 * j + 2 && (parseInt(attrs.substr(2 * j, 2), 16) & 0x70) === 0x40) === red))
-        j++;
-      var part = cells.slice(i, j).join('');
-      if (red && part.trim() !== '') {
-        var mark = document.createElement('mark');
-        mark.textContent = part;
-        div.appendChild(mark);
-      } else {
-        div.appendChild(document.createTextNode(part));
-      }
-      i = j;
-    }
-    // Trailing blanks say nothing to a reader.
-    if (div.lastChild && div.lastChild.nodeType === Node.TEXT_NODE)
-      div.lastChild.textContent = div.lastChild.textContent.replace(/\s+$/, '');
-    return div;
-  }
-  function mirror(rows, attrs, graphics) {
-    var texts = rows.split('\n').slice(0, 25);
-    var attrRows = attrs.split('\n').slice(0, 25);
-    if (graphics) {
-      // The pictures themselves cannot be read: their texts follow.
-      texts.unshift('Графический экран, надписи на рисунках:');
-      attrRows.unshift('');
-    }
-    for (var r = 0; r < Math.max(texts.length, mirrorRows.length); r++) {
-      var key = r < texts.length ? texts[r] + '|' + (attrRows[r] || '') : null;
-      if (mirrorRows[r] && mirrorRows[r].key === key) continue;
-      if (key === null) {
-        mirrorBox.removeChild(mirrorRows[r].node);
-        mirrorRows[r] = null;
-        continue;
-      }
-      var node = rowNode(texts[r], attrRows[r] || '');
-      if (graphics && r === 0) node.classList.add('q4-graphics');
-      if (mirrorRows[r]) mirrorBox.replaceChild(node, mirrorRows[r].node);
-      else mirrorBox.appendChild(node);
-      mirrorRows[r] = { key: key, node: node };
-    }
-    mirrorRows = mirrorRows.filter(function (x) { return x; });
-  }
 
   // ---- The speaker: a square wave through the browser's audio, which may only start
   // after the student has touched the page. ------------------------------------------
@@ -257,11 +278,27 @@ var Q4Page = (function () {
   }
 
   // ---- The protocol: kept here, saved as a text file or printed by the browser -----
+  // "1 строка", "3 строки", "5 строк", "11 строк", "21 строка".
+  function linesWord(n) {
+    var ten = n % 10, hundred = n % 100;
+    if (ten === 1 && hundred !== 11) return n + ' строка';
+    if (ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14)) return n + ' строки';
+    return n + ' строк';
+  }
+  // Each call is one block of the protocol, which the printed page keeps whole.
   function protocol(text) {
     protocolText += text;
-    saveButton.disabled = printButton.disabled = false;
+    var block = document.createElement('pre');
+    block.textContent = text;
+    printBlocks.appendChild(block);
     var lines = protocolText.split('\n').length - 1;
-    saveButton.textContent = 'Сохранить протокол (' + lines + ' строк)';
+    saveButton.textContent = 'Сохранить протокол (' + linesWord(lines) + ')';
+  }
+  function printProtocol() {
+    document.getElementById('q4-print-date').textContent =
+        'Напечатано: ' + new Date().toLocaleString('ru-RU');
+    window.print();
+    focusInput();
   }
   saveButton.addEventListener('click', function () {
     var blob = new Blob([protocolText], { type: 'text/plain;charset=utf-8' });
@@ -274,19 +311,7 @@ var Q4Page = (function () {
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
     focusInput();
   });
-  printButton.addEventListener('click', function () {
-    var frame = document.createElement('iframe');
-    frame.style.cssText = 'position:absolute;width:0;height:0;border:0';
-    document.body.appendChild(frame);
-    var doc = frame.contentDocument;
-    var pre = doc.createElement('pre');
-    pre.style.font = '11pt monospace';
-    pre.textContent = protocolText;
-    doc.body.appendChild(pre);
-    frame.contentWindow.focus();
-    frame.contentWindow.print();
-    setTimeout(function () { frame.remove(); focusInput(); }, 1000);
-  });
+  printButton.addEventListener('click', printProtocol);
 
   // ---- The script of a test: ?script=LINES (URL-encoded, a line end between lines) --
   var params = new URLSearchParams(location.search);
@@ -346,23 +371,30 @@ var Q4Page = (function () {
     // nothing, and then there simply are no groups.
     Module.addRunDependency('q-4.dat');
     var done = function () { Module.removeRunDependency('q-4.dat'); };
-    var got;
-    try {
-      got = fetch('q-4.dat', { cache: 'no-store' });
-    } catch (err) {
+    var got = groupFile;
+    if (!got) {
       done();
       return;
     }
-    got.then(function (response) { return response.ok ? response.arrayBuffer() : null; })
+    got.then(function (response) { return response && response.ok ? response.arrayBuffer() : null; })
        .then(function (data) { if (data) Module.FS.writeFile('q-4.dat', new Uint8Array(data)); })
        .catch(function () { /* no group file */ })
        .then(done);
   }
+  // Fetched at once, beside the program, rather than after it has started.
+  var groupFile = null;
+  try {
+    groupFile = fetch('q-4.dat').catch(function () { return null; });
+  } catch (err) { /* a page from disk may fetch nothing */ }
+  function groupFault(text) {
+    message.textContent = 'Файл групп q-4.dat на сервере есть, но программа не может его ' +
+        'прочитать (' + text + '). Работа идёт без выбора группы; преподавателю: ' +
+        'подготовьте файл заново командой q4-teacher groupfile.';
+    body.dataset.q4GroupFault = text;
+  }
   function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       document.getElementById('q4-no-wasm').hidden = false;
-      screenBox.hidden = entry.hidden = true;
-      document.getElementById('q4-bar').hidden = true;
       body.dataset.q4State = 'no-wasm';
       return;
     }
@@ -377,16 +409,65 @@ var Q4Page = (function () {
       printErr: function (t) { console.warn(t); },
       onAbort: function (what) { failed(String(what)); },
     };
+    var programUrl = 'q4.js';
     // Only a fault of the program itself stops the run; the page's own would not.
     window.addEventListener('error', function (e) {
-      if (/q4\.js$/.test(e.filename || '') && (running || body.dataset.q4State === 'loading'))
+      if ((e.filename === programUrl || /q4\.js$/.test(e.filename || '')) &&
+          (running || body.dataset.q4State === 'loading'))
         failed(String(e.message));
     });
-    var program = document.createElement('script');
-    program.src = 'q4.js';
-    program.onerror = function () { failed('файл q4.js не загружен'); };
-    document.body.appendChild(program);
+    function run(url) {
+      programUrl = url;
+      var program = document.createElement('script');
+      program.src = url;
+      program.onerror = function () { failed('файл q4.js не загружен'); };
+      document.body.appendChild(program);
+    }
+    if (/^https?:$/.test(location.protocol) && typeof fetch === 'function' && window.ReadableStream)
+      loadWithProgress(run);
+    else
+      run('q4.js');
     focusInput();
+  }
+
+  // ---- Loading the program over the network with its progress shown (from disk the
+  // browser reads it at once) --------------------------------------------------------
+  function loadWithProgress(run) {
+    var bar = document.createElement('progress');
+    bar.id = 'q4-progress';
+    bar.max = 1;
+    statusLine.textContent = 'Загрузка программы… ';
+    statusLine.appendChild(bar);
+    fetch('q4.js').then(function (response) {
+      if (!response.ok) throw new Error(String(response.status));
+      // A compressing server names the compressed length: then only the kilobytes.
+      var whole = response.headers.get('Content-Encoding') ? 0 :
+          Number(response.headers.get('Content-Length')) || 0;
+      var reader = response.body.getReader(), parts = [], got = 0;
+      function next() {
+        return reader.read().then(function (r) {
+          if (r.done) return;
+          parts.push(r.value);
+          got += r.value.length;
+          if (whole) bar.value = got / whole;
+          else bar.removeAttribute('value');
+          bar.textContent = Math.round(got / 1024) + ' КБ';
+          bar.setAttribute('aria-valuetext', whole ? Math.round(100 * got / whole) + ' %' :
+                           Math.round(got / 1024) + ' КБ');
+          return next();
+        });
+      }
+      return next().then(function () {
+        return URL.createObjectURL(new Blob(parts, { type: 'text/javascript' }));
+      });
+    }).then(run, function (err) {
+      failed('файл q4.js не загружен (' + err.message + ')');
+    });
+  }
+
+  // ---- Offline: served over http(s), the page's files are kept by a service worker --
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register('q4-sw.js').catch(function () { /* online only */ });
   }
 
   var page = {
@@ -397,8 +478,11 @@ var Q4Page = (function () {
     viewHeight: function () { return canvas.height; },
     viewGeneration: function () { return generation; },
     highContrast: function () { return contrastBox.checked; },
+    reducedMotion: function () { return !!(reducedMotion && reducedMotion.matches); },
     paint: paint,
-    mirror: mirror,
+    mirror: screenText.show,
+    typed: screenText.typed,
+    groupFault: groupFault,
     toneOn: toneOn,
     toneOff: toneOff,
     protocol: protocol,

@@ -19,6 +19,9 @@ mergeInto(LibraryManager.library, {
   q4w_mirror: function (rows, attrs, graphics) {
     Q4Page.mirror(UTF8ToString(rows), UTF8ToString(attrs), graphics !== 0);
   },
+  q4w_reduced_motion: function () { return Q4Page.reducedMotion() ? 1 : 0; },
+  q4w_typed: function (text) { Q4Page.typed(UTF8ToString(text)); },
+  q4w_group_fault: function (text) { Q4Page.groupFault(UTF8ToString(text)); },
   q4w_tone_on: function (hz) { Q4Page.toneOn(hz); },
   q4w_tone_off: function () { Q4Page.toneOff(); },
   q4w_protocol: function (ptr, length) {

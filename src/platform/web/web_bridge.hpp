@@ -22,6 +22,8 @@ int q4w_view_height();
 int q4w_view_generation();
 // 1 while the student has chosen the high-contrast colours.
 int q4w_high_contrast();
+// 1 while the browser asks for reduced motion: nothing blinks then.
+int q4w_reduced_motion();
 
 // Paints the part (x, y, w, h) of an RGBA picture of the canvas size.
 void q4w_paint(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h);
@@ -31,6 +33,9 @@ void q4w_paint(const std::uint8_t* rgba, int width, int height, int x, int y, in
 // when the rows are the texts found on the graphics page.
 void q4w_mirror(const char* rows, const char* attrs, int graphics);
 
+// The line the student is typing, as it stands on the screen (UTF-8, trailing blanks
+// dropped); called whenever it changes, and with "" when a new line begins.
+void q4w_typed(const char* utf8);
 void q4w_tone_on(int hz);
 void q4w_tone_off();
 
@@ -46,6 +51,9 @@ int q4w_practice();
 // The page's title, UTF-8.
 void q4w_title(const char* utf8);
 
+// A group file beside the page that the program cannot use: why, in words. The run goes
+// on without groups.
+void q4w_group_fault(const char* utf8);
 // The run has ended; message is empty or what the desktop writes on standard error.
 void q4w_ended(int status, const char* message);
 }

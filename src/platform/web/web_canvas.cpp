@@ -26,9 +26,13 @@ std::uint32_t rgba(const Rgb& c) {
 
 }  // namespace
 
+const std::array<Rgb, 16>& screen_colours(bool high_contrast) {
+    return high_contrast ? kHighContrast : kPalette;
+}
+
 std::array<std::uint32_t, 16> rgba_colours(bool high_contrast) {
     std::array<std::uint32_t, 16> out{};
-    const auto& from = high_contrast ? kHighContrast : kPalette;
+    const auto& from = screen_colours(high_contrast);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = rgba(from[i]);
     return out;
 }

@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/palette.hpp"
+
 namespace q4 {
+
+// The PC palette, or the high-contrast one described below.
+const std::array<Rgb, 16>& screen_colours(bool high_contrast);
 
 // The 16 colours of the high-contrast choice: dark colours darker and light ones lighter,
 // so that every text stands out from its background (yellow on blue about 17:1, white on

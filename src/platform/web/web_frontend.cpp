@@ -7,6 +7,7 @@
 #include "platform/raster.hpp"
 #include "platform/recorder.hpp"
 #include "platform/web/graphics_mirror.hpp"
+#include "platform/web/text_contrast.hpp"
 #include "platform/web/web_bridge.hpp"
 
 namespace q4 {
@@ -41,12 +42,28 @@ std::int64_t WebFrontend::now_ms() {
 // A script's time is virtual: its screens stand still, blinking text shown, so that a
 // look at the page sees the same picture every time.
 bool WebFrontend::blink_shown() const {
-    return script_ || blink_.shown();
+    return script_ || q4w_reduced_motion() != 0 || blink_.shown();
 }
 
 void WebFrontend::show_text(const TextScreen& screen, bool input_cursor) {
     screen_.take_text(screen, input_cursor);
     draw();
+    echo_typed();
+}
+
+// The echo on the screen is the program's own: what the line editor accepted, corrected
+// by Backspace, is what a screen reader should read back.
+void WebFrontend::echo_typed() {
+    std::string typed;
+    if (line_origin_ && screen_.cursor && screen_.cursor->row == line_origin_->row &&
+        screen_.cursor->col > line_origin_->col) {
+        typed = screen_.text.text_at(line_origin_->col, line_origin_->row,
+                                     screen_.cursor->col - line_origin_->col);
+        typed.erase(typed.find_last_not_of(' ') + 1);
+    }
+    if (typed == typed_) return;
+    typed_ = typed;
+    q4w_typed(typed_.c_str());
 }
 
 void WebFrontend::show_raster(const Raster& raster) {
@@ -57,7 +74,10 @@ void WebFrontend::show_raster(const Raster& raster) {
 void WebFrontend::draw() {
     drawn_blink_ = blink_shown();
     drawn_generation_ = q4w_view_generation();
-    if (screen_.showing_text)
+    if (screen_.showing_text && q4w_high_contrast() != 0)
+        draw_text_canvas(readable_screen(screen_.text, screen_colours(true)), drawn_blink_,
+                         screen_.cursor, frame_);
+    else if (screen_.showing_text)
         draw_text_canvas(screen_.text, drawn_blink_, screen_.cursor, frame_);
     else
         frame_ = screen_.page;
@@ -71,6 +91,11 @@ void WebFrontend::draw() {
 void WebFrontend::mirror_at_line_start() {
     if (!line_start_) return;
     line_start_ = false;
+    line_origin_ = screen_.cursor;
+    if (!typed_.empty()) {
+        typed_.clear();
+        q4w_typed("");
+    }
     if (screen_.showing_text) {
         q4w_mirror(screen_.text.text().c_str(), attr_dump(screen_.text).c_str(), 0);
     } else {

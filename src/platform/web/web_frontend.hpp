@@ -7,6 +7,9 @@
 // With a script (q4.html?script=...) the keys and the clock are the script front end's:
 // the lines are typed as in `q4 --script`, delays take no time, and the run ends with
 // "q4: script ended" when the lines run out.
+//
+// In the high-contrast colours every letter of a text screen stands out from its ground
+// (text_contrast.hpp); under reduced motion nothing blinks (blinking text stays shown).
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +52,8 @@ private:
     std::optional<Key> take_key();
     void draw();
     void mirror_at_line_start();
+    // Tells the page the line being typed when it changed.
+    void echo_typed();
     bool blink_shown() const;
 
     std::optional<ScriptFrontend> script_;
@@ -60,6 +65,8 @@ private:
     bool drawn_blink_ = true;
     int drawn_generation_ = -1;
     bool line_start_ = true;  // the next line read begins: the mirror follows the screen
+    std::optional<TextCursor> line_origin_;  // where the line being typed began
+    std::string typed_;                      // the typed line the page was last told
 };
 
 }  // namespace q4
