@@ -132,7 +132,7 @@ if driver open "$(url print)" wait-ended dump "$work/print.json" \
         fail "printing: $(json "$work/print.json" 'd["state"], d["status"]')"
     if [ "$(json "$work/print.json" 'd["protocol"]')" = "$(cat "$work/print.protocol")" ] &&
         [ "$(json "$work/print.json" 'd["saveEnabled"], d["saveLabel"]')" = \
-          "(True, 'Сохранить протокол (3 строк)')" ]; then
+          "(True, 'Сохранить протокол (3 строки)')" ]; then
         pass "printing: the page holds the desktop's protocol and offers it"
     else
         fail "printing: protocol $(json "$work/print.json" 'd["protocol"], d["saveEnabled"], d["saveLabel"]')"

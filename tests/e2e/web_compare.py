@@ -9,6 +9,13 @@
   web_compare.py lastpng DUMP.json REC/NNNN.png the page's recorded graphics frame (its own
                                                 PNG writer) is the desktop's picture
   web_compare.py colours SHOT.png RRGGBB...     the screenshot holds each colour (-RRGGBB: not)
+  web_compare.py contrast SHOT.png REC NNNN MIN every character cell of the screenshot that
+                                                holds a letter of frame NNNN shows two
+                                                colours at least MIN:1 apart (prints the
+                                                lowest pair)
+  web_compare.py printed PDF DUMP.json          the printed protocol: its title and name line,
+                                                "Страница i из N" on every page, no block
+                                                of the protocol split across pages
 
 Only the standard library: the PNG files are decoded here.
 """
@@ -186,7 +193,77 @@ def colours(shot, wanted):
             fail("%s: colour %s %s" % (shot, c.lstrip("-"), "present" if absent else "missing"))
 
 
+def luminance(rgb):
+    def channel(v):
+        c = v / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def ratio(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def contrast(shot, rec, name, least):
+    w, h, got = read_png(shot)
+    text = open("%s/%s.txt" % (rec, name), encoding="utf-8").read().split("\n")
+    x0, y0, pw, ph = place(w, h)
+    worst = None
+    for row in range(25):
+        for col in range(80):
+            if text[row][col] in " \u2591\u2592\u2593\u2588":
+                continue
+            seen = set()
+            for y in range(y0 + (row * 8 * ph + 199) // 200, y0 + ((row + 1) * 8 * ph) // 200):
+                for x in range(x0 + (col * 8 * pw + 639) // 640, x0 + ((col + 1) * 8 * pw) // 640):
+                    seen.add(got[y][3 * x:3 * x + 3])
+            if len(seen) != 2:
+                continue  # a letter the scaling left in one colour, or the cursor
+            a, b = sorted(seen)
+            r = ratio(a, b)
+            if worst is None or r < worst[0]:
+                worst = (r, col + 1, row + 1, a.hex(), b.hex())
+    if worst is None:
+        fail("%s: no letter found" % shot)
+    print("%.2f:1 at %d,%d (%s on %s)" % worst)
+    if worst[0] < float(least):
+        fail("%s: %.2f:1 at cell %d,%d (%s, %s) is below %s:1" % ((shot,) + worst + (least,)))
+
+
+def printed(pdf, dump):
+    import subprocess
+    def page_text(n):
+        return subprocess.run(["pdftotext", "-layout", "-f", str(n), "-l", str(n), pdf, "-"],
+                              capture_output=True, text=True, check=True).stdout
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    count = int(next(l.split()[-1] for l in info.splitlines() if l.startswith("Pages:")))
+    pages = [page_text(n) for n in range(1, count + 1)]
+    if "Протокол работы с программой «Q - 4»" not in pages[0] or "Студент:" not in pages[0]:
+        fail("the first printed page has no title and name line:\n" + pages[0][:400])
+    for n, text in enumerate(pages, 1):
+        if "Страница %d из %d" % (n, count) not in text:
+            fail("printed page %d has no number 'Страница %d из %d'" % (n, n, count))
+        if "Высокий контраст" in text or "Сохранить протокол" in text:
+            fail("printed page %d shows the page's controls" % n)
+    flat = [" ".join(p.split()) for p in pages]
+    for block in json.load(open(dump))["printBlocks"]:
+        lines = [" ".join(l.split()) for l in block.split("\n") if l.strip()]
+        if len(lines) < 2:
+            continue
+        first, last = lines[0], lines[-1]
+        holding = [p for p in flat if first in p]
+        if not holding:
+            fail("the block starting %r is not printed" % first)
+        if not any(last in p[p.index(first):] for p in holding):
+            fail("the block starting %r is split across pages (its end %r is elsewhere)"
+                 % (first, last))
+    print("%d pages" % count)
+
+
 if __name__ == "__main__":
     what, args = sys.argv[1], sys.argv[2:]
-    {"frame": frame, "graphics": graphics, "cells": cells, "lastpng": lastpng}.get(
+    {"frame": frame, "graphics": graphics, "cells": cells, "lastpng": lastpng,
+     "contrast": contrast, "printed": printed}.get(
         what, lambda *a: colours(a[0], a[1:]))(*args)

@@ -4,15 +4,22 @@
 //   open URL            load the page (a new run)
 //   size W H            the page's viewport in CSS pixels (device pixel ratio 1)
 //   phone W H           a phone's viewport: touch, no mouse, device pixel ratio 2
+//   zoom W H F          a W x H window zoomed to F (4 for 400 %): a viewport of W/F x H/F
+//                       CSS pixels at device pixel ratio F, as the browser's zoom makes it
+//   no-script           the pages opened next run no JavaScript of their own
 //   wait-ended [S]      until the run has ended (at most S seconds, 60 by default)
 //   wait-prompt TEXT    until the text mirror holds TEXT (at most 20 s)
 //   type TEXT           text as the browser delivers it from a keyboard or an input method
-//   key NAME            Enter or Backspace
+//   key NAME            Enter, Backspace or Tab
+//   press C             the key of the character C pressed, wherever the focus is
+//   ctrl C              C pressed with Ctrl
 //   lines FILE          types each line of FILE followed by Enter, as a student would
 //   click               a click on the middle of the screen
 //   blur                takes the focus away from the page's input
 //   shot FILE           the canvas as a PNG (its CSS box, one device pixel a pixel)
 //   pageshot FILE       the whole viewport as a PNG
+//   pdf FILE            the page printed to PDF (A4)
+//   wait JS             until JS is true in the page (at most 20 s)
 //   dump FILE           the page's state as JSON: state, status, message, mirror rows and
 //                       their attributes, events, last frame, protocol, focus, canvas size
 //   eval JS             evaluates JS in the page and prints the result
@@ -71,9 +78,19 @@ async function evaluate(expression) {
 }
 
 async function pressKey(name) {
-  const code = { Enter: 13, Backspace: 8 }[name];
+  const code = { Enter: 13, Backspace: 8, Tab: 9 }[name];
   const base = { key: name, code: name, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code };
   await send('Input.dispatchKeyEvent', Object.assign({ type: 'rawKeyDown' }, base));
+  await send('Input.dispatchKeyEvent', Object.assign({ type: 'keyUp' }, base));
+}
+
+// A character's key as a keyboard sends it: its keydown carries the text.
+async function pressChar(ch, modifiers = 0) {
+  const upper = ch.toUpperCase();
+  const code = /^[A-Z0-9]$/.test(upper) ? upper.charCodeAt(0) : 0;
+  const base = { key: ch, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code, modifiers };
+  await send('Input.dispatchKeyEvent', Object.assign({ type: modifiers ? 'rawKeyDown' : 'keyDown',
+    text: modifiers ? undefined : ch }, base));
   await send('Input.dispatchKeyEvent', Object.assign({ type: 'keyUp' }, base));
 }
 
@@ -95,7 +112,7 @@ const STATE = `(() => {
   // What a reader says: the text of the elements not hidden from it, row by row.
   const spoken = (box) => Array.from(box.children).filter((n) => n.getAttribute('aria-hidden') !== 'true').map((n) => {
     const x = n.cloneNode(true); x.querySelectorAll('[aria-hidden=true]').forEach((s) => s.remove());
-    return x.textContent.replace(/\s+/g, ' ').trim(); }).filter((t) => t);
+    return x.textContent.replace(/\\s+/g, ' ').trim(); }).filter((t) => t);
   return {
     state: b.dataset.q4State || '', status: b.dataset.q4Status || '',
     message: b.dataset.q4Message || '', note: $('q4-message').textContent,
@@ -111,6 +128,8 @@ const STATE = `(() => {
     focus: document.activeElement ? document.activeElement.id : '',
     canvas: { width: c.width, height: c.height },
     noWasm: !$('q4-no-wasm').hidden, noWasmText: $('q4-no-wasm').innerText,
+    visible: b.innerText.trim(), groupFault: b.dataset.q4GroupFault || '',
+    printBlocks: Array.from(document.querySelectorAll('#q4-print-blocks pre')).map((p) => p.textContent),
   };
 })()`;
 
@@ -138,6 +157,32 @@ async function main(steps) {
           { width, height, deviceScaleFactor: 2, mobile: true });
         await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
         await send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
+        break;
+      }
+      case 'zoom': {
+        const width = Number(arg()), height = Number(arg()), f = Number(arg());
+        await send('Emulation.setDeviceMetricsOverride',
+          { width: Math.round(width / f), height: Math.round(height / f), deviceScaleFactor: f, mobile: false });
+        break;
+      }
+      case 'no-script':
+        await send('Emulation.setScriptExecutionDisabled', { value: true });
+        break;
+      case 'press':
+        await pressChar(arg());
+        break;
+      case 'ctrl':
+        await pressChar(arg(), 2);
+        break;
+      case 'pdf': {
+        const file = arg();
+        const pdf = await send('Page.printToPDF', { paperWidth: 8.27, paperHeight: 11.69, preferCSSPageSize: true });
+        fs.writeFileSync(file, Buffer.from(pdf.data, 'base64'));
+        break;
+      }
+      case 'wait': {
+        const test = arg();
+        await until(test, 20, test);
         break;
       }
       case 'pageshot': {

@@ -9,31 +9,7 @@
 set -u
 here=$(dirname "$(realpath "$0")")
 source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
-export LC_ALL=C.UTF-8
-
-for tool in emcmake chromium node python3; do
-    if ! command -v $tool >/dev/null; then
-        echo "SKIP: $tool is not installed; the web page's practice mode is not tested"
-        exit 0
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-. "$(dirname "$(realpath "$0")")/checks.sh"
-
-web=${Q4_WEB_BUILD:-$source_dir/build-web}
-if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/build.log" 2>&1; then
-    tail -30 "$work/build.log"
-    echo "FAIL: the web build failed"
-    exit 1
-fi
-site=$work/site
-mkdir -p "$site"
-(cd "$web" && cp index.html q4* "$site/")
-export Q4_PROFILE=$work/profile
-driver() { node "$here/web_driver.js" "$@"; }
-json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
+. "$here/web_site.bash" "the web page's practice mode"
 
 # Title, variant 1, printing on and its ENTER, then "n" at the first body offer.
 script=$(python3 -c 'import urllib.parse; print(urllib.parse.quote("\n1\ny\n\nn\n"))')

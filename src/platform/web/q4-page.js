@@ -354,7 +354,7 @@ var Q4Page = (function () {
     statusLine.textContent = 'Работа программы завершена' + (text ? ': ' + text : '.');
     var note = 'Работа программы завершена. Чтобы начать заново, обновите страницу.';
     if (protocolText) note += ' Протокол можно сохранить кнопкой «Сохранить протокол».';
-    message.textContent = note;
+    message.textContent = (groupNote ? groupNote + ' ' : '') + note;
     if (protocolText) saveButton.focus();
   }
 
@@ -386,10 +386,12 @@ var Q4Page = (function () {
   try {
     groupFile = fetch('q-4.dat').catch(function () { return null; });
   } catch (err) { /* a page from disk may fetch nothing */ }
+  var groupNote = '';
   function groupFault(text) {
-    message.textContent = 'Файл групп q-4.dat на сервере есть, но программа не может его ' +
+    groupNote = 'Файл групп q-4.dat на сервере есть, но программа не может его ' +
         'прочитать (' + text + '). Работа идёт без выбора группы; преподавателю: ' +
         'подготовьте файл заново командой q4-teacher groupfile.';
+    message.textContent = groupNote;
     body.dataset.q4GroupFault = text;
   }
   function start() {
