@@ -123,7 +123,7 @@ const STATE = `(() => {
     events: $('q4-events').textContent,
     lastFrame: { name: $('q4-last-frame').dataset.name || '', text: $('q4-last-frame').textContent,
                  attrs: $('q4-last-frame').dataset.attrs || '' },
-    protocol: Q4Page.protocolText(),
+    protocol: typeof Q4Page === 'object' ? Q4Page.protocolText() : '',
     saveEnabled: !$('q4-save').disabled, saveLabel: $('q4-save').textContent,
     focus: document.activeElement ? document.activeElement.id : '',
     canvas: { width: c.width, height: c.height },

@@ -5,7 +5,8 @@
 // The dialogue itself is the program's, in q4.js; nothing of it is repeated here.
 'use strict';
 
-document.documentElement.classList.remove('q4-no-js');
+// The page shows itself unless a file of it was found missing (q4.html says which).
+if (document.body.dataset.q4State !== 'failed') document.documentElement.classList.remove('q4-no-js');
 
 var Q4Page = (function () {
   var KEY_NONE = -1, KEY_ENTER = -2, KEY_BACKSPACE = -3;
@@ -294,9 +295,14 @@ var Q4Page = (function () {
     var lines = protocolText.split('\n').length - 1;
     saveButton.textContent = 'Сохранить протокол (' + linesWord(lines) + ')';
   }
-  function printProtocol() {
+  function datePrinted() {
     document.getElementById('q4-print-date').textContent =
         'Напечатано: ' + new Date().toLocaleString('ru-RU');
+  }
+  datePrinted();
+  window.addEventListener('beforeprint', datePrinted);
+  function printProtocol() {
+    datePrinted();
     window.print();
     focusInput();
   }
