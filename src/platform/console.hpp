@@ -57,6 +57,8 @@ public:
 
     // The front end's title (the window's, the terminal's, the page's).
     void set_title(std::string_view title) { fe_.set_title(title); }
+    // The graphics page's meaning in words (Frontend::describe).
+    void describe(std::string_view words) { fe_.describe(words); }
 
 private:
     Frontend& fe_;

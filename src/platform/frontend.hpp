@@ -48,6 +48,11 @@ public:
     // The title of the window (or terminal, or page), UTF-8. A front end without one
     // ignores it; one that changes it gives the old one back when it ends.
     virtual void set_title(std::string_view /*title*/) {}
+
+    // What the graphics page now shown means, in words, for a reader who cannot see it
+    // (the program's own account of a picture, not read off its pixels); "" when it has
+    // nothing to add. Holds until the next call. A front end without readers ignores it.
+    virtual void describe(std::string_view /*words*/) {}
 };
 
 }  // namespace q4

@@ -9,6 +9,7 @@
 #include "dialogue/panels.hpp"
 #include "graphics/catalogue.hpp"
 #include "platform/palette.hpp"
+#include "reactions/picture_words.hpp"
 
 namespace q4 {
 
@@ -58,6 +59,7 @@ PassEnd catalogue_pass(Run& run) {
         show_catalogue_page(r, c, page);
         for (int position = 1; position <= pictures_on_page(page); ++position) {
             highlight_picture(r, page, position, colour::kRed);
+            c.describe("Выделен " + picture_words(kCodeBefore[page] + position));
             const std::string line = c.read_line();
             // The echo of the typed line must not wander down the hidden text screen
             // from one answer to the next.

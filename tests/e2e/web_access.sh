@@ -104,21 +104,24 @@ fi
 desktop title
 desktop bodies "" 7 "" y
 desktop error "" 0
+desktop catalogue "" 7 "" y y y "" "" "" "" "" "" y ""
 landmarks="[document.querySelectorAll('main').length, document.querySelector('main h1') ? 1 : 0].join(' ')"
 if driver size 1280 800 open "$(url title)" wait-ended eval "$landmarks" dump "$work/title.json" \
     open "$(url bodies)" wait-ended dump "$work/bodies.json" \
-    open "$(url error)" wait-ended dump "$work/error.json" >"$work/landmarks.out" 2>&1; then
+    open "$(url error)" wait-ended dump "$work/error.json" \
+    open "$(url catalogue)" wait-ended dump "$work/catalogue.json" >"$work/landmarks.out" 2>&1; then
     [ "$(tr -d '"' <"$work/landmarks.out")" = "1 1" ] &&
         pass "reader: one main landmark with its heading" || fail "reader: landmarks $(cat "$work/landmarks.out")"
     spoken() { json "$work/$1.json" '"\n".join(d["spoken"])'; }
-    if spoken title | grep -q '[░▒▓█▀▄]'; then
+    if grep -q '[░▒▓█▀▄]' <<<"$(spoken title)"; then
         fail "reader: the title's block art is read: $(spoken title | grep '[░▒▓█]' | head -2)"
     else
-        spoken title | grep -q "Обучающая и контролирующая" &&
+        grep -q "Обучающая и контролирующая" <<<"$(spoken title)" &&
             pass "reader: the title is read without its block art" || fail "reader: title $(spoken title)"
     fi
-    if spoken bodies | grep -qx "отмечено: Тело AEC" && spoken bodies | grep -qx "выделено: Тело CFD" &&
-        spoken bodies | grep -qF "Клавиши: Помощь: s ENTER; Выбор тела: ENTER; Отметить тело: y ENTER; Выход: n ENTER."; then
+    said=$(spoken bodies)
+    if grep -qx "отмечено: Тело AEC" <<<"$said" && grep -qx "выделено: Тело CFD" <<<"$said" &&
+        grep -qF "Клавиши: Помощь: s ENTER; Выбор тела: ENTER; Отметить тело: y ENTER; Выход: n ENTER." <<<"$said"; then
         pass "reader: the body marked, the one singled out, and the key bars label by key"
     else
         fail "reader: the body choice is read as: $(spoken bodies)"
@@ -126,6 +129,10 @@ if driver size 1280 800 open "$(url title)" wait-ended eval "$landmarks" dump "$
     # The screen's own rows stay exactly the desktop's text.
     compare frame "$work/bodies.json" "$work/bodies" "$(last_frame bodies)" >/dev/null ||
         fail "reader: the words for the reader changed the screen's rows"
+    # The picture singled out in the catalogue, in the program's words.
+    grep -qx "Выделен рисунок 1 из 31: реакций нет." <<<"$(spoken catalogue)" &&
+        pass "reader: the catalogue's picture singled out is said in words" ||
+        fail "reader: the catalogue is read as: $(spoken catalogue | head -3)"
     json "$work/error.json" 'd["alert"]' | grep -q "^Ошибка: .*Ошибка при вводе номера варианта" &&
         pass "reader: the error is said at once" ||
         fail "reader: the assertive region holds '$(json "$work/error.json" 'd["alert"]')'"

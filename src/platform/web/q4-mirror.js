@@ -8,14 +8,14 @@
 //   any red ground       marked (<mark>), as the pictures' marked texts are
 // The key bars (rows 23..25 of a text screen) are said field by field, each label with
 // its keys; the blocks and lines of character drawings are hidden from readers.
-// Words added for readers are in elements of class q4-say; the rows' own text is exactly
-// the screen's.
+// On a graphics page the program's own words for it come first. Words added for readers
+// are in elements of class q4-say; the rows' own text is exactly the screen's.
 'use strict';
 
 var Q4Mirror = function (box, alertBox, typedBox) {
   var ROWS = 25, BAR_FIRST = 22;  // 0-based row of the key bars' first row
   var rows = [];                  // { key, node } per shown row
-  var keysNode = null, lastAlert = '';
+  var keysNode = null, wordsNode = null, lastAlert = '';
 
   function attrAt(attrs, i) {
     return attrs.length >= 2 * i + 2 ? parseInt(attrs.substr(2 * i, 2), 16) : 0x07;
@@ -110,7 +110,18 @@ var Q4Mirror = function (box, alertBox, typedBox) {
     return parts.join(' ');
   }
 
-  function show(screenRows, screenAttrs, graphics) {
+  // The program's own words for the picture shown, read first.
+  function showWords(words) {
+    if (wordsNode && wordsNode.textContent === words) return;
+    var fresh = document.createElement('div');
+    fresh.className = 'q4-picture q4-say';
+    fresh.textContent = words;
+    if (wordsNode) box.replaceChild(fresh, wordsNode);
+    else box.insertBefore(fresh, box.firstChild);
+    wordsNode = fresh;
+  }
+  function show(screenRows, screenAttrs, graphics, words) {
+    showWords(graphics && words ? words : '');
     var texts = screenRows.split('\n').slice(0, ROWS);
     var attrRows = screenAttrs.split('\n').slice(0, ROWS);
     var bars = graphics ? [] : keyBars(texts, attrRows);
@@ -134,7 +145,7 @@ var Q4Mirror = function (box, alertBox, typedBox) {
       // The bars are said once, paired, below the rows.
       if (bars.length && r - first >= BAR_FIRST) node.setAttribute('aria-hidden', 'true');
       if (rows[r]) box.replaceChild(node, rows[r].node);
-      else box.insertBefore(node, keysNode);
+      else box.insertBefore(node, keysNode);  // null: at the end
       rows[r] = { key: key, node: node };
     }
     rows = rows.filter(function (x) { return x; });

@@ -16,8 +16,8 @@ mergeInto(LibraryManager.library, {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, ptr, width * height * 4);
     Q4Page.paint(new ImageData(pixels, width, height), x, y, w, h);
   },
-  q4w_mirror: function (rows, attrs, graphics) {
-    Q4Page.mirror(UTF8ToString(rows), UTF8ToString(attrs), graphics !== 0);
+  q4w_mirror: function (rows, attrs, graphics, words) {
+    Q4Page.mirror(UTF8ToString(rows), UTF8ToString(attrs), graphics !== 0, UTF8ToString(words));
   },
   q4w_reduced_motion: function () { return Q4Page.reducedMotion() ? 1 : 0; },
   q4w_typed: function (text) { Q4Page.typed(UTF8ToString(text)); },

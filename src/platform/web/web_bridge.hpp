@@ -30,8 +30,9 @@ void q4w_paint(const std::uint8_t* rgba, int width, int height, int x, int y, in
 
 // The screen for the page's text mirror: 25 rows of UTF-8 text each ending in '\n', and
 // the attributes as in the frame files (a red background marks the text); graphics = 1
-// when the rows are the texts found on the graphics page.
-void q4w_mirror(const char* rows, const char* attrs, int graphics);
+// when the rows are the texts found on the graphics page, and words what the program says
+// that page means ("" when it says nothing).
+void q4w_mirror(const char* rows, const char* attrs, int graphics, const char* words);
 
 // The line the student is typing, as it stands on the screen (UTF-8, trailing blanks
 // dropped); called whenever it changes, and with "" when a new line begins.

@@ -97,10 +97,11 @@ void WebFrontend::mirror_at_line_start() {
         q4w_typed("");
     }
     if (screen_.showing_text) {
-        q4w_mirror(screen_.text.text().c_str(), attr_dump(screen_.text).c_str(), 0);
+        words_.clear();
+        q4w_mirror(screen_.text.text().c_str(), attr_dump(screen_.text).c_str(), 0, "");
     } else {
         const MirrorScreen m = graphics_mirror(page_texts_, screen_.page);
-        q4w_mirror(m.rows.c_str(), m.attrs.c_str(), 1);
+        q4w_mirror(m.rows.c_str(), m.attrs.c_str(), 1, words_.c_str());
     }
 }
 

@@ -40,6 +40,9 @@ public:
     void tone_on(int hz) override;
     void tone_off() override;
     void set_title(std::string_view title) override;
+    // Read to the page's readers with the graphics page's texts; dropped when the text
+    // screen returns.
+    void describe(std::string_view words) override { words_ = words; }
 
     // After the run: the last screen stays in the page, painted again whenever the canvas
     // changes size or colours; keys are no longer read. Never returns.
@@ -67,6 +70,7 @@ private:
     bool line_start_ = true;  // the next line read begins: the mirror follows the screen
     std::optional<TextCursor> line_origin_;  // where the line being typed began
     std::string typed_;                      // the typed line the page was last told
+    std::string words_;                      // what the graphics page means
 };
 
 }  // namespace q4
