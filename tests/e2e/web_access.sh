@@ -3,7 +3,8 @@
 # tablets held either way and under the browser's zoom; a walk with the keyboard alone;
 # what a screen reader is told (the heading and landmark, the choices singled out and
 # marked, the key bars, the typed line, an error said at once); and the contrast of every
-# letter's colours measured from the canvas in both colour schemes.
+# letter's colours measured from the canvas in both colour schemes; no blinking under
+# reduced motion.
 #
 # usage: web_access.sh Q4_BINARY [Q4_TEACHER_BINARY]
 # Skips (status 0) when emscripten, Chromium or Node.js is not installed.
@@ -160,6 +161,21 @@ for c in title help error bodies reactions; do
         fail "contrast $c: $strong"
     fi
 done
+
+# Under reduced motion nothing blinks: over 2 s of the title (whose key name blinks twice a
+# second) the canvas shows one picture, the title's own.
+still="(async () => { const c = document.getElementById('q4-canvas'), seen = new Set();
+    for (let i = 0; i < 10; i++) { seen.add(c.toDataURL()); await new Promise((r) => setTimeout(r, 200)); }
+    return seen.size; })()"
+if out=$(driver reduced-motion size 1280 800 open "file://$site/q4.html" wait-prompt "$title" \
+    eval "$still" shot "$work/still.png" 2>&1) && [ "$out" = 1 ]; then
+    n=$(last_frame title)
+    compare cells "$work/still.png" "$work/title" "$n" &&
+        pass "reduced motion: the title stands still" ||
+        fail "reduced motion: the still title differs from the desktop's frame $n"
+else
+    fail "reduced motion: the canvas showed $out pictures"
+fi
 
 [ $failures = 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "all checks passed"

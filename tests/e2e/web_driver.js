@@ -7,6 +7,8 @@
 //   zoom W H F          a W x H window zoomed to F (4 for 400 %): a viewport of W/F x H/F
 //                       CSS pixels at device pixel ratio F, as the browser's zoom makes it
 //   no-script           the pages opened next run no JavaScript of their own
+//   reduced-motion      the browser asks for reduced motion
+//   network MS KBPS     every request answered after MS ms, at KBPS kbit/s each way
 //   wait-ended [S]      until the run has ended (at most S seconds, 60 by default)
 //   wait-prompt TEXT    until the text mirror holds TEXT (at most 20 s)
 //   type TEXT           text as the browser delivers it from a keyboard or an input method
@@ -163,6 +165,17 @@ async function main(steps) {
         const width = Number(arg()), height = Number(arg()), f = Number(arg());
         await send('Emulation.setDeviceMetricsOverride',
           { width: Math.round(width / f), height: Math.round(height / f), deviceScaleFactor: f, mobile: false });
+        break;
+      }
+      case 'reduced-motion':
+        await send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+        break;
+      case 'network': {
+        const latency = Number(arg()), rate = Number(arg()) * 1000 / 8;
+        await send('Network.enable');
+        await send('Network.setCacheDisabled', { cacheDisabled: true });
+        await send('Network.emulateNetworkConditions',
+          { offline: false, latency, downloadThroughput: rate, uploadThroughput: rate });
         break;
       }
       case 'no-script':

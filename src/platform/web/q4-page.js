@@ -488,7 +488,11 @@ var Q4Page = (function () {
     highContrast: function () { return contrastBox.checked; },
     reducedMotion: function () { return !!(reducedMotion && reducedMotion.matches); },
     paint: paint,
-    mirror: screenText.show,
+    mirror: function (rows, attrs, graphics, words) {
+      // When the first screen stood complete, for the page's load benchmark.
+      if (!body.dataset.q4FirstScreenMs) body.dataset.q4FirstScreenMs = String(Math.round(performance.now()));
+      screenText.show(rows, attrs, graphics, words);
+    },
     typed: screenText.typed,
     groupFault: groupFault,
     toneOn: toneOn,
