@@ -28,11 +28,17 @@ target_compile_definitions(q4 PRIVATE Q4_VERSION="${PROJECT_VERSION}")
 # The dialogue ends every run by an exception; the key reads block through Asyncify,
 # which unwinds and rewinds the C++ stack around each wait for the browser.
 target_compile_options(q4 PRIVATE -fexceptions)
+# Q4_WEB_ASYNCIFY=OFF builds a program that cannot wait for the student, only to measure
+# what Asyncify costs (bench/web/page_load.sh --asyncify).
+option(Q4_WEB_ASYNCIFY "Asyncify in the web build (OFF only to measure its size)" ON)
+if(Q4_WEB_ASYNCIFY)
+  set(Q4_WEB_WAITS -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['q4w_wait']" -sASYNCIFY_STACK_SIZE=262144)
+else()
+  set(Q4_WEB_WAITS -sERROR_ON_UNDEFINED_SYMBOLS=1)
+endif()
 set(Q4_WEB_LINK
   -fexceptions
-  -sASYNCIFY=1
-  "-sASYNCIFY_IMPORTS=['q4w_wait']"
-  -sASYNCIFY_STACK_SIZE=262144
+  ${Q4_WEB_WAITS}
   -sSINGLE_FILE=1
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
