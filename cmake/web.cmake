@@ -31,8 +31,16 @@ target_compile_options(q4 PRIVATE -fexceptions)
 # Q4_WEB_ASYNCIFY=OFF builds a program that cannot wait for the student, only to measure
 # what Asyncify costs (bench/web/page_load.sh --asyncify).
 option(Q4_WEB_ASYNCIFY "Asyncify in the web build (OFF only to measure its size)" ON)
+# The drawing, the pictures' text, the checks and the solver never wait for the student:
+# Asyncify need not make them able to unwind (it would, as they are reached through
+# calls it cannot follow).
+set(Q4_WEB_NEVER_WAITS
+  "q4::Raster::*" "q4::TextScreen::*" "q4::RasterCells::*" "q4::draw_*"
+  "q4::write_page_png*" "q4::unit_actions_of_picture*" "q4::utf8_*" "q4::attr_dump*")
+list(JOIN Q4_WEB_NEVER_WAITS "','" Q4_WEB_NEVER_WAITS)
 if(Q4_WEB_ASYNCIFY)
-  set(Q4_WEB_WAITS -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['q4w_wait']" -sASYNCIFY_STACK_SIZE=262144)
+  set(Q4_WEB_WAITS -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['q4w_wait']" -sASYNCIFY_STACK_SIZE=262144
+    "-sASYNCIFY_REMOVE=['${Q4_WEB_NEVER_WAITS}']")
 else()
   set(Q4_WEB_WAITS -sERROR_ON_UNDEFINED_SYMBOLS=1)
 endif()

@@ -65,8 +65,9 @@ echo "the page's files: $((total / 1024)) KB, $((zipped / 1024)) KB with gzip -9
 
 if [ -n "$asyncify" ]; then
     bare=$work/no-asyncify
-    emcmake cmake -S "$root" -B "$bare" -DCMAKE_BUILD_TYPE=Release -DQ4_WEB_ASYNCIFY=OFF >/dev/null
-    cmake --build "$bare" -j4 --target q4 >/dev/null
+    # Configured once with the option, then built as every web build is (the option stays).
+    emcmake cmake -S "$root" -B "$bare" -DQ4_WEB_ASYNCIFY=OFF >/dev/null
+    Q4_WEB_BUILD=$bare bash "$root/scripts/web.sh" -j4 >/dev/null
     with=$(size "$web/q4.js") without=$(size "$bare/q4.js")
     echo "q4.js with Asyncify $((with / 1024)) KB, without $((without / 1024)) KB:" \
         "Asyncify is $(( (with - without) * 100 / with )) % of it"

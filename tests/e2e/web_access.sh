@@ -14,18 +14,6 @@ here=$(dirname "$(realpath "$0")")
 source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
 . "$here/web_site.bash" "the web page's devices and accessibility"
 
-# desktop NAME LINES...: q4 --script of the lines, recorded in $work/NAME.
-desktop() {
-    local name=$1
-    shift
-    mkdir -p "$work/$name.dir"
-    : >"$work/$name.txt"
-    [ $# -gt 0 ] && printf '%s\n' "$@" >"$work/$name.txt"
-    (cd "$work/$name.dir" && "$q4" --script "$work/$name.txt" --record "$work/$name" 2>/dev/null)
-}
-url() { echo "file://$site/q4.html?script=$(encode <"$work/$1.txt")"; }
-last_frame() { tail -2 "$work/$1/events.txt" | head -1 | cut -d' ' -f2; }
-
 # ---- 1. Sizes: each viewport with the page's own measure of the picture (the canvas's
 # CSS box holds the 640x444 picture centred); with the reading view on, nothing scrolls
 # sideways. --------------------------------------------------------------------------
@@ -134,6 +122,12 @@ if driver size 1280 800 open "$(url title)" wait-ended eval "$landmarks" dump "$
     grep -qx "Выделен рисунок 1 из 31: реакций нет." <<<"$(spoken catalogue)" &&
         pass "reader: the catalogue's picture singled out is said in words" ||
         fail "reader: the catalogue is read as: $(spoken catalogue | head -3)"
+    # A line typed on the graphics page is read back too.
+    driver size 1280 800 open "file://$site/q4.html" lines "$work/catalogue.txt" \
+        wait-prompt "Графический экран" type y \
+        wait "document.getElementById('q4-typed').textContent === 'Набрано: y'" >/dev/null 2>&1 &&
+        pass "reader: the y typed on the catalogue is read back" ||
+        fail "reader: the y typed on the catalogue is not read back"
     json "$work/error.json" 'd["alert"]' | grep -q "^Ошибка: .*Ошибка при вводе номера варианта" &&
         pass "reader: the error is said at once" ||
         fail "reader: the assertive region holds '$(json "$work/error.json" 'd["alert"]')'"

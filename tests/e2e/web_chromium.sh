@@ -15,51 +15,8 @@ q4=$(realpath "${1:?usage: web_chromium.sh Q4_BINARY Q4_TEACHER_BINARY}")
 teacher=$(realpath "${2:?usage: web_chromium.sh Q4_BINARY Q4_TEACHER_BINARY}")
 here=$(dirname "$(realpath "$0")")
 source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
-export LC_ALL=C.UTF-8
-
-for tool in emcmake chromium node python3; do
-    if ! command -v $tool >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/setup.sh installs emscripten and chromium); the web page is not tested"
-        exit 0
-    fi
-done
-
-work=$(mktemp -d)
-server=
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-. "$(dirname "$(realpath "$0")")/checks.sh"
-
-# ---- The build. ------------------------------------------------------------------------
-web=${Q4_WEB_BUILD:-$source_dir/build-web}
-start=$(date +%s)
-if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/build.log" 2>&1; then
-    tail -30 "$work/build.log"
-    echo "FAIL: the web build failed"
-    exit 1
-fi
-pass "web build in $(($(date +%s) - start)) s: $(du -k "$web/q4.js" | cut -f1) KB q4.js"
-site=$work/site
-mkdir -p "$site"
-(cd "$web" && cp index.html q4* "$site/")
-
-export Q4_PROFILE=$work/profile
-driver() { node "$here/web_driver.js" "$@"; }
-compare() { python3 "$here/web_compare.py" "$@"; }
-encode() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.stdin.read()))'; }
-# desktop NAME LINES...: q4 --script of the lines in an empty folder, recorded in $work/NAME.
-desktop() {
-    local name=$1
-    shift
-    mkdir -p "$work/$name.dir"
-    : >"$work/$name.txt"
-    [ $# -gt 0 ] && printf '%s\n' "$@" >"$work/$name.txt"
-    (cd "$work/$name.dir" && "$q4" --script "$work/$name.txt" --record "$work/$name" \
-        --printer "$work/$name.protocol" 2>/dev/null)
-}
-# url NAME: the page with the lines of $work/NAME.txt as its script.
-url() { echo "file://$site/q4.html?script=$(encode <"$work/$1.txt")"; }
-last_frame() { tail -2 "$work/$1/events.txt" | head -1 | cut -d' ' -f2; }
-json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
+. "$here/web_site.bash" "the web page"
+pass "web build: $(du -k "$web/q4.js" | cut -f1) KB q4.js"
 
 # ---- 1. Scripted runs, each page against the desktop's record of the same lines. -------
 cases=(title variant help error printer bodies schemes reactions catalogue)
@@ -187,13 +144,7 @@ mkdir -p "$work/groups.dir"
 cp "$site/q-4.dat" "$work/groups.dir/"
 printf '%s\n' "" 7 "" >"$work/groups.txt"
 (cd "$work/groups.dir" && "$q4" --script "$work/groups.txt" --record "$work/groups" 2>/dev/null)
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/q4.html')" 2>/dev/null && break
-    sleep 0.1
-done
+serve "$site"
 served="http://127.0.0.1:$port/q4.html?script=$(encode <"$work/groups.txt")"
 if driver open "$served" wait-ended dump "$work/served.json" open "$(url groups)" wait-ended dump "$work/disk.json"; then
     n=$(last_frame groups)

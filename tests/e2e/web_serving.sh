@@ -18,21 +18,13 @@ if ! command -v pdftotext >/dev/null; then
 fi
 
 script_of() { printf '%s\n' "$@" | encode; }
-record() {  # record NAME LINES...: the desktop's events for the lines, in $work/NAME
-    local name=$1
-    shift
-    mkdir -p "$work/$name.dir"
-    printf '%s\n' "$@" >"$work/$name.txt"
-    (cd "$work/$name.dir" && "$q4" --script "$work/$name.txt" --record "$work/$name" \
-        --printer "$work/$name.protocol" 2>/dev/null)
-}
 
 # ---- 1. Offline: one visit over http, then the server is gone; the page and a run
 # start as before. -----------------------------------------------------------------------
 serve "$site"
 served="http://127.0.0.1:$port/q4.html"
 ready="navigator.serviceWorker.ready.then((r) => !!r.active)"
-record bodies "" 7 ""
+desktop bodies "" 7 ""
 if driver open "$served" wait-prompt "Обучающая и контролирующая" wait "$ready" >/dev/null 2>&1; then
     kill "$server"
     wait "$server" 2>/dev/null
@@ -92,7 +84,7 @@ else
 fi
 
 # ---- 4. The protocol: kept after "no"; printed as a document of its own. -------------
-record no "" 7 "" n
+desktop no "" 7 "" n
 if driver open "file://$site/q4.html?script=$(script_of "" 7 "" n)" wait-ended dump "$work/no.json" >/dev/null 2>&1 &&
     json "$work/no.json" 'd["protocol"]' | grep -q "^    Вариант  7\.$" &&
     [ "$(json "$work/no.json" 'd["events"]')" = "$(cat "$work/no/events.txt")" ]; then

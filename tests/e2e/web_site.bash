@@ -1,8 +1,8 @@
 # The web page's test scripts share this (sourced, no test of its own): skips when a tool
 # is missing, builds the page with scripts/web.sh into build-web/ (reused when up to
 # date), copies it into $site under a fresh $work, and offers the helpers below.
-# Expects $here (the scripts' folder) and $source_dir; $1 of the sourcing script is what
-# the skip message names.
+# Expects $here (the scripts' folder), $source_dir and $q4 (the desktop program); $1 is
+# what the skip message names.
 export LC_ALL=C.UTF-8
 for tool in emcmake chromium node python3; do
     if ! command -v $tool >/dev/null; then
@@ -28,6 +28,21 @@ driver() { node "$here/web_driver.js" "$@"; }
 compare() { python3 "$here/web_compare.py" "$@"; }
 encode() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.stdin.read()))'; }
 json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
+# desktop NAME LINES...: q4 --script of the lines in an empty folder, recorded in
+# $work/NAME, the protocol in $work/NAME.protocol.
+desktop() {
+    local name=$1
+    shift
+    mkdir -p "$work/$name.dir"
+    : >"$work/$name.txt"
+    [ $# -gt 0 ] && printf '%s\n' "$@" >"$work/$name.txt"
+    (cd "$work/$name.dir" && "$q4" --script "$work/$name.txt" --record "$work/$name" \
+        --printer "$work/$name.protocol" 2>/dev/null)
+}
+# url NAME: the page with the lines of $work/NAME.txt as its script.
+url() { echo "file://$site/q4.html?script=$(encode <"$work/$1.txt")"; }
+# last_frame NAME: the number of the last frame the desktop recorded.
+last_frame() { tail -2 "$work/$1/events.txt" | head -1 | cut -d' ' -f2; }
 # serve FOLDER: a web server for FOLDER on a free port of this machine, in $port and
 # $server (stopped at the end).
 serve() {

@@ -7,6 +7,7 @@
 #include "platform/raster.hpp"
 #include "platform/recorder.hpp"
 #include "platform/web/graphics_mirror.hpp"
+#include "platform/utf8.hpp"
 #include "platform/web/text_contrast.hpp"
 #include "platform/web/web_bridge.hpp"
 
@@ -61,9 +62,22 @@ void WebFrontend::echo_typed() {
                                      screen_.cursor->col - line_origin_->col);
         typed.erase(typed.find_last_not_of(' ') + 1);
     }
+    tell_typed(typed);
+}
+
+void WebFrontend::tell_typed(const std::string& typed) {
     if (typed == typed_) return;
     typed_ = typed;
     q4w_typed(typed_.c_str());
+}
+
+void WebFrontend::follow_graphics_line(const Key& k) {
+    if (screen_.showing_text) return;
+    if (k.kind == Key::Kind::Backspace && !graphics_line_.empty())
+        graphics_line_.pop_back();
+    else if (k.kind == Key::Kind::Char && k.ch >= U' ')
+        graphics_line_.push_back(k.ch);
+    tell_typed(utf8_encode(graphics_line_));
 }
 
 void WebFrontend::show_raster(const Raster& raster) {
@@ -92,10 +106,8 @@ void WebFrontend::mirror_at_line_start() {
     if (!line_start_) return;
     line_start_ = false;
     line_origin_ = screen_.cursor;
-    if (!typed_.empty()) {
-        typed_.clear();
-        q4w_typed("");
-    }
+    graphics_line_.clear();
+    tell_typed("");
     if (screen_.showing_text) {
         words_.clear();
         q4w_mirror(screen_.text.text().c_str(), attr_dump(screen_.text).c_str(), 0, "");
@@ -125,11 +137,13 @@ Key WebFrontend::read_key() {
     if (script_) {
         const Key k = script_->read_key();
         if (k.kind == Key::Kind::Enter) line_start_ = true;
+        follow_graphics_line(k);
         return k;
     }
     const Key k = blink_.next_key([this] { return take_key(); }, screen_, kIdleWaitMs,
                                   [this](int ms) { wait(ms); });
     if (k.kind == Key::Kind::Enter) line_start_ = true;
+    follow_graphics_line(k);
     return k;
 }
 

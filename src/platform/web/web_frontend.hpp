@@ -57,6 +57,10 @@ private:
     void mirror_at_line_start();
     // Tells the page the line being typed when it changed.
     void echo_typed();
+    void tell_typed(const std::string& typed);
+    // On the graphics page the echo is drawn into the picture: the line is followed by
+    // the keys read instead.
+    void follow_graphics_line(const Key& k);
     bool blink_shown() const;
 
     std::optional<ScriptFrontend> script_;
@@ -71,6 +75,7 @@ private:
     std::optional<TextCursor> line_origin_;  // where the line being typed began
     std::string typed_;                      // the typed line the page was last told
     std::string words_;                      // what the graphics page means
+    std::u32string graphics_line_;           // the line typed on the graphics page
 };
 
 }  // namespace q4
