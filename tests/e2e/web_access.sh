@@ -155,6 +155,19 @@ for c in title help error bodies reactions; do
         fail "contrast $c: $strong"
     fi
 done
+# A graphics page: the catalogue with its key hints.
+if driver size 1280 800 open "$(url catalogue)" wait-ended dump "$work/catalogue-shown.json" \
+    shot "$work/catalogue-normal.png" eval "$contrast_on" shot "$work/catalogue-contrast.png" \
+    eval "document.getElementById('q4-contrast').click()" >/dev/null 2>&1; then
+    normal=$(compare contrast "$work/catalogue-normal.png" "$work/catalogue-shown.json" - 0)
+    if strong=$(compare contrast "$work/catalogue-contrast.png" "$work/catalogue-shown.json" - 4.5); then
+        pass "contrast catalogue: lowest pair $strong in high contrast (PC colours: $normal)"
+    else
+        fail "contrast catalogue: $strong"
+    fi
+else
+    fail "contrast: the catalogue run"
+fi
 
 # Under reduced motion nothing blinks: over 2 s of the title (whose key name blinks twice a
 # second) the canvas shows one picture, the title's own.

@@ -12,7 +12,9 @@
   web_compare.py contrast SHOT.png REC NNNN MIN every character cell of the screenshot that
                                                 holds a letter of frame NNNN shows two
                                                 colours at least MIN:1 apart (prints the
-                                                lowest pair)
+                                                lowest pair); for a graphics page REC is
+                                                the page's DUMP.json and NNNN "-": the
+                                                letters are those its mirror found
   web_compare.py printed PDF DUMP.json          the printed protocol: its title and name line,
                                                 "Страница i из N" on every page, no block
                                                 of the protocol split across pages
@@ -208,7 +210,10 @@ def ratio(a, b):
 
 def contrast(shot, rec, name, least):
     w, h, got = read_png(shot)
-    text = open("%s/%s.txt" % (rec, name), encoding="utf-8").read().split("\n")
+    if rec.endswith(".json"):
+        text = [r.ljust(80) for r in json.load(open(rec))["mirror"][1:26]]
+    else:
+        text = open("%s/%s.txt" % (rec, name), encoding="utf-8").read().split("\n")
     x0, y0, pw, ph = place(w, h)
     worst = None
     for row in range(25):

@@ -89,13 +89,14 @@ void WebFrontend::draw() {
     drawn_blink_ = blink_shown();
     drawn_generation_ = q4w_view_generation();
     if (screen_.showing_text && q4w_high_contrast() != 0)
-        draw_text_canvas(readable_screen(screen_.text, screen_colours(true)), drawn_blink_,
+        draw_text_canvas(readable_screen(screen_.text, screen_colours(true, PictureKind::Text)),
+                         drawn_blink_,
                          screen_.cursor, frame_);
     else if (screen_.showing_text)
         draw_text_canvas(screen_.text, drawn_blink_, screen_.cursor, frame_);
     else
         frame_ = screen_.page;
-    canvas_.paint(frame_);
+    canvas_.paint(frame_, screen_.showing_text ? PictureKind::Text : PictureKind::Graphics);
 }
 
 // Screen readers are told the screen once each time the program begins to wait for the
