@@ -6,16 +6,6 @@ namespace q4 {
 
 namespace {
 
-struct Range {
-    char32_t lo, hi;
-};
-
-// Where the font's characters live: ASCII, Latin-1, Greek, Cyrillic, general punctuation,
-// super- and subscripts, arrows, mathematical operators, box drawing and shapes.
-constexpr Range kFontRanges[] = {{0x21, 0x7E},     {0xA1, 0xFF},     {0x391, 0x3C9},
-                                 {0x400, 0x45F},   {0x2010, 0x2044}, {0x2070, 0x209F},
-                                 {0x2190, 0x21FF}, {0x2200, 0x22FF}, {0x2500, 0x25FF}};
-
 constexpr std::uint64_t kTopRow = 0xFF00000000000000ull;
 constexpr std::uint64_t kBottomRow = 0xFFull;
 constexpr std::uint64_t kLeftColumn = 0x8080808080808080ull;
@@ -52,9 +42,7 @@ GlyphIndex::GlyphIndex(const std::vector<std::pair<char32_t, Glyph>>& glyphs) {
 
 GlyphIndex GlyphIndex::from_font() {
     std::vector<std::pair<char32_t, Glyph>> glyphs;
-    for (const Range& r : kFontRanges)
-        for (char32_t c = r.lo; c <= r.hi; ++c)
-            if (font_has(c)) glyphs.emplace_back(c, font_glyph(c));
+    for (char32_t c : font_characters()) glyphs.emplace_back(c, font_glyph(c));
     return GlyphIndex(glyphs);
 }
 
