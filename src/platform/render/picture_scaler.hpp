@@ -1,7 +1,11 @@
 #pragma once
-// The 640x200 picture painted into a window of any size: nearest neighbour, with the
-// raster's pixel aspect (10000/4500 times as tall as wide), centred on black; and only the
-// part of the window whose pixels changed, so that a blinking word costs a few rows.
+// The 640x200 picture painted into a window of any size, with the raster's pixel aspect
+// (10000/4500 times as tall as wide), centred on black; and only the part of the window
+// whose pixels changed, so that a blinking word costs a few rows. At a whole multiple of
+// its width the picture's pixels are repeated as they are; at any other size larger than
+// the picture each window pixel takes the colours of the picture pixels under it in
+// their shares, so that every dot of a letter comes out the same size (a pixel repeated
+// now twice, now once would make some strokes twice as thick as others).
 
 #include <array>
 #include <cstdint>
@@ -16,6 +20,17 @@ struct PixelRect {
 
 // Where the picture goes in a window of window_w x window_h pixels.
 PixelRect picture_place(int window_w, int window_h);
+
+struct PixelSize {
+    int w = 0, h = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The size the window opens at on a display whose usable area (without its panels) is
+// usable_w x usable_h pixels, 0 x 0 when unknown: the picture (640x444 at 1x) as large
+// as fits in about 85 % of that area, a whole multiple where one is within a few per cent
+// of it; never smaller than 1x where 1x fits on the display at all.
+PixelSize first_window_size(int usable_w, int usable_h);
 
 // The smallest rectangle of source pixels holding every pixel in which a and b differ;
 // false when they are equal.
