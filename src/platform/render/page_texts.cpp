@@ -148,16 +148,17 @@ void PageTextFinder::mark_busy_boxes(const IndexedImage& page) {
 
 // The box at (x, y) read as a character in some colour, if it is one.
 bool PageTextFinder::read_box(const IndexedImage& page, int x, int y, Found& out) const {
-    unsigned present = 0;
-    for (int r = 0; r < 8; ++r) {
-        const std::uint8_t* row = &page.px[IndexedImage::pixels(y + r, kW) + static_cast<std::size_t>(x)];
-        for (int i = 0; i < 8; ++i) present |= 1u << (row[i] & 15);
-    }
-    if (std::popcount(present) < 2) return false;
+    // The dots are in the colour of the box's first pixel or in the first other colour
+    // met row by row: a hole the dots close in always lies below some of them.
+    const int corner = page.at(x, y) & 15;
+    int other = -1;
+    for (int r = 0; r < 8 && other < 0; ++r)
+        for (int i = 0; i < 8 && other < 0; ++i)
+            if ((page.at(x + i, y + r) & 15) != corner) other = page.at(x + i, y + r) & 15;
+    if (other < 0) return false;
     bool any = false;
     int best_around = 0;
-    for (int fg = 0; fg < 16; ++fg) {
-        if (!(present & (1u << fg))) continue;
+    for (const int fg : {other, corner}) {
         std::uint64_t bits = 0;
         bool possible = true;
         for (int r = 0; r < 8 && possible; ++r) {
