@@ -14,6 +14,20 @@ namespace {
 
 using namespace colour;
 
+// A blue page to draw on in white with thin solid lines.
+Raster white_on_blue() {
+    Raster r;
+    r.set_background(kBlue);
+    r.set_color(kWhite);
+    r.set_line(LineStyle::Solid, 1);
+    return r;
+}
+
+// The texts found on the visible page.
+FoundTexts texts_of(const Raster& r) {
+    return PageTextFinder(GlyphIndex::from_font()).find(visible_image(r));
+}
+
 // Shown in failures as the text it holds.
 std::string shown(const PageText& t) {
     return utf8_encode(t.chars) + " at " + std::to_string(t.x) + "," + std::to_string(t.y) +
@@ -85,17 +99,13 @@ TEST(PageTexts, EveryCharacterOfTheFontIsReadInAWordAtEveryOffsetOfTheCells) {
 TEST(PageTexts, LettersKeepTheirHolesWhenTheGroundAroundThemIsFilled) {
     // As a picture is marked: the ground filled red up to the white lines, the holes of
     // Р, О and Я left blue.
-    Raster r;
-    r.set_background(kBlue);
-    r.set_color(kWhite);
-    r.set_line(LineStyle::Solid, 1);
+    Raster r = white_on_blue();
     r.rectangle(100, 50, 300, 100);
     r.text_at(150, 70, "РОЯ");
     r.set_fill(kRed);
     r.flood_fill(101, 51, kWhite);
     ASSERT_EQ(r.pixel(153, 72), 0) << "the hole of Р is not filled";
-    PageTextFinder finder(GlyphIndex::from_font());
-    const FoundTexts found = finder.find(visible_image(r));
+    const FoundTexts found = texts_of(r);
     ASSERT_EQ(found.texts.size(), 1u);
     EXPECT_EQ(shown(found.texts[0]), shown(PageText{150, 70, U"РОЯ", kWhite, kRed}));
     for (int y = 70; y < 78; ++y)
@@ -105,10 +115,7 @@ TEST(PageTexts, LettersKeepTheirHolesWhenTheGroundAroundThemIsFilled) {
 TEST(PageTexts, LinesAndDashesAreNoText) {
     // A line through a row of boxes looks like underscores or frame lines, box by box,
     // and a dashed line like dashes.
-    Raster r;
-    r.set_background(kBlue);
-    r.set_color(kWhite);
-    r.set_line(LineStyle::Solid, 1);
+    Raster r = white_on_blue();
     r.line(0, 30, 639, 30);
     r.line(320, 0, 320, 199);
     r.line(8, 60, 100, 60);  // under a label
@@ -116,20 +123,18 @@ TEST(PageTexts, LinesAndDashesAreNoText) {
     r.line(0, 120, 639, 120);
     r.line(500, 0, 500, 199);
     r.text_at(8, 50, "Ry");
-    const FoundTexts found = PageTextFinder(GlyphIndex::from_font()).find(visible_image(r));
+    const FoundTexts found = texts_of(r);
     ASSERT_EQ(found.texts.size(), 1u);
     EXPECT_EQ(shown(found.texts[0]), shown(PageText{8, 50, U"Ry", kWhite, kBlue}));
 }
 
 TEST(PageTexts, ACaptionOfSharedLettersTakesTheAlphabetOfTheLineAboveIt) {
-    Raster r;
-    r.set_background(kBlue);
-    r.set_color(kWhite);
+    Raster r = white_on_blue();
     r.text_at(29, 20, "Р Е А К Ц И И");
     r.text_at(62, 35, "Н Е Т");
     r.text_at(300, 20, "HET");                 // nothing above or below: Latin
     r.text_at(400, 20, "Отметить: y Enter");  // y between the alphabets: Latin
-    const FoundTexts found = PageTextFinder(GlyphIndex::from_font()).find(visible_image(r));
+    const FoundTexts found = texts_of(r);
     ASSERT_EQ(found.texts.size(), 4u);
     EXPECT_EQ(utf8_encode(found.texts[0].chars), "Р Е А К Ц И И");
     EXPECT_EQ(utf8_encode(found.texts[1].chars), "HET");
