@@ -123,12 +123,14 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, int share) {
 
 void paint_part(const std::vector<std::uint8_t>& picture,
                 const std::array<std::uint32_t, 16>& colours, const PixelRect& place,
-                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel) {
+                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel,
+                Scaling scaling) {
     if (part.w <= 0 || part.h <= 0 || place.w <= 0 || place.h <= 0) return;
     const auto bpp = static_cast<std::size_t>(bytes_per_pixel);
     // Shares need channels of a byte each; a picture shown smaller than it is keeps its
     // nearest pixels.
-    const bool smooth = place.w % kW != 0 && place.w > kW && place.h > kH && bytes_per_pixel >= 3;
+    const bool smooth = scaling == Scaling::Even && place.w % kW != 0 && place.w > kW &&
+                        place.h > kH && bytes_per_pixel >= 3;
     const std::vector<Tap> across = taps(part.x - place.x, part.w, kW, place.w, smooth);
     const std::vector<Tap> down = taps(part.y - place.y, part.h, kH, place.h, smooth);
     // One source row as window pixels, the last two kept: most window rows repeat one.

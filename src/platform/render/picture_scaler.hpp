@@ -1,11 +1,7 @@
 #pragma once
 // The 640x200 picture painted into a window of any size, with the raster's pixel aspect
 // (10000/4500 times as tall as wide), centred on black; and only the part of the window
-// whose pixels changed, so that a blinking word costs a few rows. At a whole multiple of
-// its width the picture's pixels are repeated as they are; at any other size larger than
-// the picture each window pixel takes the colours of the picture pixels under it in
-// their shares, so that every dot of a letter comes out the same size (a pixel repeated
-// now twice, now once would make some strokes twice as thick as others).
+// whose pixels changed, so that a blinking word costs a few rows.
 
 #include <array>
 #include <cstdint>
@@ -40,10 +36,20 @@ bool changed_region(const std::vector<std::uint8_t>& a, const std::vector<std::u
 // The window pixels that show the source rectangle `region` of a picture at `place`.
 PixelRect window_part(const PixelRect& place, const PixelRect& region);
 
+// How the picture's pixels become window pixels. Nearest: each takes the picture pixel
+// under its top-left corner, so that at a size between whole multiples some pixels are
+// repeated once more than others (and some strokes of a letter come out twice as thick).
+// Even: each window pixel takes the colours of the picture pixels under it in their
+// shares, so that every dot comes out the same size; the same as Nearest at a whole
+// multiple of the width, in a picture shown smaller than it is, and in a pixel format of
+// fewer than 8 bits a channel.
+enum class Scaling { Nearest, Even };
+
 // Paints the window pixels of `part` (inside place) from the source picture; colours are
 // the 16 colours in the window's pixel format, written with bytes_per_pixel bytes each.
 void paint_part(const std::vector<std::uint8_t>& picture,
                 const std::array<std::uint32_t, 16>& colours, const PixelRect& place,
-                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel);
+                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel,
+                Scaling scaling = Scaling::Nearest);
 
 }  // namespace q4

@@ -191,7 +191,7 @@ void WindowFrontend::draw(bool whole) {
     const PixelRect part = whole ? place : window_part(place, region);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     paint_part(frame_, colours_, place, part, static_cast<std::uint8_t*>(surface->pixels),
-               surface->pitch, surface->format->BytesPerPixel);
+               surface->pitch, surface->format->BytesPerPixel, Scaling::Even);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) {
         SDL_UpdateWindowSurface(window_.get());

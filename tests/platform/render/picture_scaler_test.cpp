@@ -94,7 +94,7 @@ TEST(PictureScaler, EveryColumnOfThePictureIsEquallyWideAtAnySize) {
             std::vector<std::uint8_t> picture(640 * 200, 1);
             for (int y = 0; y < 200; ++y) picture[static_cast<std::size_t>(y * 640 + column)] = 15;
             paint_part(picture, colours, place, place, reinterpret_cast<std::uint8_t*>(window.data()),
-                       place.w * 4, 4);
+                       place.w * 4, 4, Scaling::Even);
             // Each column as wide as the scale says, within the rounding of the shares.
             EXPECT_NEAR(white_in_row(window, place.w, place.h / 2), place.w / 640.0, 0.02)
                 << width << " wide, column " << column;
