@@ -149,7 +149,8 @@ void PageTextFinder::mark_busy_boxes(const IndexedImage& page) {
 // The box at (x, y) read as a character in some colour, if it is one.
 bool PageTextFinder::read_box(const IndexedImage& page, int x, int y, Found& out) const {
     // The dots are in the colour of the box's first pixel or in the first other colour
-    // met row by row: a hole the dots close in always lies below some of them.
+    // met row by row: where the first pixel is background, the first one that is not is
+    // a dot, as a hole the dots close in always lies below one of them.
     const int corner = page.at(x, y) & 15;
     int other = -1;
     for (int r = 0; r < 8 && other < 0; ++r)
