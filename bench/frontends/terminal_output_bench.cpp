@@ -103,5 +103,23 @@ void PageAsCharacters(benchmark::State& state) {
 }
 BENCHMARK(PageAsCharacters)->Unit(benchmark::kMillisecond);
 
+// The same page in the whole of a 200x60 terminal.
+void PageInALargeTerminal(benchmark::State& state) {
+    Raster raster;
+    bench::scheme_page(raster);
+    RasterCells rc(GlyphIndex::from_font());
+    const IndexedImage page = visible_image(raster);
+    const GridSize size = picture_grid(200, 60);
+    CellRenderer r(ColourMode::Ansi16);
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        r.invalidate();
+        r.render(rc.convert(page, size), std::nullopt, out);
+    }
+    state.counters["bytes_page"] = static_cast<double>(out.size());
+}
+BENCHMARK(PageInALargeTerminal)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace q4

@@ -10,9 +10,9 @@ namespace q4 {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kOptions = {
-    "--help",   "-h",      "--version",  "--window",   "--terminal",
-    "--script", "--record", "--printer", "--practice", "--printer-command"};
+constexpr std::array<std::string_view, 11> kOptions = {
+    "--help",   "-h",      "--version",  "--window",   "--terminal",      "--script",
+    "--record", "--printer", "--practice", "--printer-command", "--verbose"};
 
 bool is_option(const std::string& arg) {
     return std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end();
@@ -22,7 +22,7 @@ bool is_option(const std::string& arg) {
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
-           "[--record DIR] [--practice]\n"
+           "[--record DIR] [--practice] [--verbose]\n"
            "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
            "       q4 --help | --version\n"
            "\n"
@@ -33,6 +33,7 @@ std::string usage_text() {
            "  --printer PATH         append the protocol to PATH (default q4-protocol.txt)\n"
            "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
            "  --practice             practice: slips named and mended, no completion code\n"
+           "  --verbose              show what the window's libraries (SDL, ALSA) say\n"
            "  -h, --help             this help\n"
            "  --version              the version of q4\n";
 }
@@ -82,6 +83,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             printer_set = true;
         } else if (a == "--practice") {
             cl.practice = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--printer-command") {
             cl.printer_command = value();
         } else {

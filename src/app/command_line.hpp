@@ -16,6 +16,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool practice = false;  // --practice: slips named and mended, no completion code
+    bool verbose = false;   // --verbose: the window's libraries' own messages on stderr
 };
 
 // Throws std::invalid_argument with a message for the student on a bad command line: an

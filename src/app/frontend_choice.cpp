@@ -19,10 +19,11 @@ namespace {
 }
 
 // The window comes from its module, loaded only now.
-std::unique_ptr<Frontend> make_window() {
+std::unique_ptr<Frontend> make_window(const CommandLine& cl) {
 #ifdef Q4_WINDOW_MODULE
-    return open_window_module(executable_dir());
+    return open_window_module(executable_dir(), WindowOptions{cl.verbose});
 #else
+    (void)cl;
     throw FrontendUnavailable("this q4 was built without SDL2: no window, use --terminal");
 #endif
 }
@@ -38,7 +39,7 @@ std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
                 throw std::invalid_argument(e.what());  // a bad --script is the user's error
             }
         case FrontendChoice::Window:
-            return make_window();
+            return make_window(cl);
         case FrontendChoice::Terminal:
             return std::make_unique<TerminalFrontend>();
         case FrontendChoice::Automatic:
@@ -48,7 +49,7 @@ std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
 #ifdef Q4_WINDOW_MODULE
     if (display_present()) {
         try {
-            return make_window();
+            return make_window(cl);
         } catch (const FrontendUnavailable& e) {
             no_window = e.what();  // a display SDL cannot open: the terminal may still do
         }

@@ -443,4 +443,10 @@ bool font_has(char32_t c) {
     return find(c) != nullptr;
 }
 
+std::vector<char32_t> font_characters() {
+    std::vector<char32_t> out;
+    for (const Entry& e : kTable) out.push_back(e.code);
+    return out;
+}
+
 }  // namespace q4

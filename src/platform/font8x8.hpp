@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace q4 {
 
@@ -13,5 +14,7 @@ using Glyph = std::array<std::uint8_t, 8>;
 // blank, so that a missing glyph shows at once on a screen or in a frame.
 const Glyph& font_glyph(char32_t c);
 bool font_has(char32_t c);
+// Every character the font draws (the blank too), in code order.
+std::vector<char32_t> font_characters();
 
 }  // namespace q4

@@ -10,7 +10,7 @@ namespace q4 {
 
 namespace {
 
-using OpenFunction = WindowPort* (*)(char*, std::size_t) noexcept;
+using OpenFunction = WindowPort* (*)(const WindowOptions*, char*, std::size_t) noexcept;
 
 // The program's side of the boundary: a closed window ends the run here, in the
 // program's own runtime.
@@ -53,7 +53,8 @@ std::vector<std::filesystem::path> window_module_places(const std::filesystem::p
     return module_places(exe_dir, kWindowModuleName);
 }
 
-std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir) {
+std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir,
+                                             const WindowOptions& options) {
     // Never closed: SDL leaves threads and exit handlers of its libraries behind, and
     // unmapping them before the process ends would pull the code from under them.
     const CheckedModule m = load_checked_module(exe_dir, kWindowModuleName, "q4_window_abi",
@@ -73,7 +74,7 @@ std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_di
     }
     auto open = reinterpret_cast<OpenFunction>(m.entries[0]);
     std::array<char, 512> why{};
-    std::unique_ptr<WindowPort> port(open(why.data(), why.size()));
+    std::unique_ptr<WindowPort> port(open(&options, why.data(), why.size()));
     if (!port) throw FrontendUnavailable(why.data());
     return std::make_unique<LoadedWindow>(std::move(port));
 }

@@ -24,7 +24,14 @@ namespace q4 {
 inline constexpr const char* kWindowModuleName = "q4-window.so";
 // Raised whenever WindowPort or the entry points change, so that a module of another
 // build is refused instead of called.
-inline constexpr int kWindowModuleAbi = 1;
+inline constexpr int kWindowModuleAbi = 2;
+
+// How the window is opened.
+struct WindowOptions {
+    // What SDL and the libraries under it say on their own goes to standard error (it goes
+    // to the file named by Q4_SDL_LOG, or nowhere, otherwise).
+    bool library_messages = false;
+};
 
 // The window's side of the module boundary: Frontend's calls without exceptions.
 class WindowPort {
@@ -51,7 +58,8 @@ std::vector<std::filesystem::path> window_module_places(const std::filesystem::p
 // FrontendUnavailable when there is no module, it is of another build, or the window
 // cannot open; the message says which. The module stays loaded to the end of the process.
 // The front end ends the run (ProgramExit, status 0) when the window is closed.
-std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir);
+std::unique_ptr<Frontend> open_window_module(const std::filesystem::path& exe_dir,
+                                             const WindowOptions& options = {});
 
 }  // namespace q4
 
@@ -62,5 +70,5 @@ __attribute__((visibility("default"))) int q4_window_abi() noexcept;
 // A new window, owned by the caller; null on failure, with the reason in `why` (a
 // zero-terminated text of at most why_size bytes).
 __attribute__((visibility("default"))) q4::WindowPort* q4_window_open(
-    char* why, std::size_t why_size) noexcept;
+    const q4::WindowOptions* options, char* why, std::size_t why_size) noexcept;
 }

@@ -24,6 +24,8 @@ TEST(CommandLine, TheContractsForms) {
     EXPECT_EQ(parse_command_line({"--printer-command", "lp"}).printer_command, "lp");
     EXPECT_TRUE(parse_command_line({"--help"}).help);
     EXPECT_TRUE(parse_command_line({"--version"}).version);
+    EXPECT_TRUE(parse_command_line({"--window", "--verbose"}).verbose);
+    EXPECT_FALSE(parse_command_line({"--window"}).verbose);
 }
 
 TEST(CommandLine, RefusesWhatCannotBeMeant) {

@@ -215,9 +215,9 @@ frame_reached() { grep -q "^frame $(printf %04d "$1") " "$work/rec/events.txt" 2
 # Starts a recorded run and types the run's lines up to frame $1; false when it does not
 # get there. Sets kind to the frame's kind (text or graphics).
 run_to_frame() {
-    local frame=$1 n line
+    local frame=$1 cols=${2:-80} rows=${3:-25} n line
     rm -rf "$work/rec"
-    start 80 25 "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
+    start "$cols" "$rows" "$q4" --terminal --record "$work/rec" --printer "$work/protocol.txt"
     for ((n = 1; n < frame; n++)); do
         wait_until 10 frame_reached "$n" || return 1
         line=${RUN_LINES[$((n - 1))]}
@@ -340,6 +340,34 @@ else
 fi
 t send-keys -t q4 C-c
 check_restored "after growing" 130
+
+# ---- 5b. Pictures without pixel graphics (tmux has none here): drawn with the whole of a
+# large terminal, their letters as letters (catalogue page 1 at frame PICTURE_FRAME).
+PICTURE_FRAME=15
+PICTURE_TEXTS=('Р Е А К Ц И И' 'Н Е Т' 'Помощь: s Enter' 'Отметить: y Enter' 'Выход: n Enter')
+for size in 80x25 200x60; do
+    cols=${size%x*}
+    rows=${size#*x}
+    if ! run_to_frame "$PICTURE_FRAME" "$cols" "$rows" || [ "$kind" != graphics ]; then
+        fail "$size: the run did not get to the catalogue page"
+    else
+        step_failures=0
+        for text in "${PICTURE_TEXTS[@]}"; do
+            check "$size: '$text' is not on the catalogue page" wait_until 3 pane_has "$text"
+        done
+        # The picture's widest line (its frame), in characters.
+        widest=$(t capture-pane -p -t q4 | while IFS= read -r line; do
+            line=${line%"${line##*[! ]}"}
+            line=${line#"${line%%[! ]*}"}
+            echo "${#line}"
+        done | sort -n | tail -1)
+        want=$((cols * 25 <= rows * 80 ? cols : rows * 80 / 25))
+        check "$size: the picture is $widest columns wide, not $want" test "$widest" -ge $((want - 1))
+        [ $step_failures = 0 ] && pass "$size: the catalogue page $widest columns wide, its texts as letters"
+    fi
+    t send-keys -t q4 C-c
+    check_restored "$size picture, then Ctrl+C" 130
+done
 
 # ---- 6. Chosen by default where there is no display. ---------------------------------
 start 80 25 env -u DISPLAY -u WAYLAND_DISPLAY "$q4"

@@ -55,8 +55,7 @@ if driver "${steps[@]}"; then
     done
     [ "$(json "$work/title.json" 'd["live"]')" = polite ] || fail "the text mirror is no live region"
     # Of a graphics page the mirror holds the texts drawn on it, the marked one marked (read
-    # back as the terminal reads them: Latin where a Cyrillic letter looks the same, and a
-    # few letters on the red ground are missed).
+    # back as the terminal reads them).
     schemes=$(json "$work/schemes.json" '"\n".join(d["mirror"])')
     if grep -q "^Графический экран" <<<"$schemes" &&
         grep -q 'Для продолжения работы нажмите  "ENTER"' <<<"$schemes" &&
@@ -67,7 +66,7 @@ if driver "${steps[@]}"; then
     fi
     catalogue=$(json "$work/catalogue.json" '"\n".join(d["mirror"])')
     grep -q "Отметить: y Enter" <<<"$catalogue" && grep -q "Rx" <<<"$catalogue" &&
-        [ "$(json "$work/catalogue.json" '"".join(d["marked"])' | tr -d ' ')" = "EKЦИИHET" ] &&
+        [ "$(json "$work/catalogue.json" '"".join(d["marked"])' | tr -d ' ')" = "РЕАКЦИИНЕТ" ] &&
         pass "catalogue: the mirror holds the pictures' names, the marked picture marked" ||
         fail "catalogue: marked $(json "$work/catalogue.json" 'd["marked"]'), mirror: $(grep -v '^ *$' <<<"$catalogue")"
     grep -q "Укажите реакции, действующие на точки тела" <(json "$work/reactions.json" '"\n".join(d["mirror"])') ||

@@ -227,6 +227,14 @@ if grep -q "^wayland: .*XDG_RUNTIME_DIR" "$work/sdl.log" 2>/dev/null; then
 else
     fail "Q4_SDL_LOG: '$(cat "$work/sdl.log" 2>&1)'"
 fi
+# And to standard error when --verbose asks for it, q4's own line still last.
+env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u Q4_SDL_LOG DISPLAY=:59999 \
+    "$q4" --window --verbose </dev/null >/dev/null 2>"$work/err.txt"
+if grep -q "^wayland: .*XDG_RUNTIME_DIR" "$work/err.txt" && tail -1 "$work/err.txt" | grep -q "^q4: "; then
+    pass "--verbose shows '$(grep -m1 XDG_RUNTIME_DIR "$work/err.txt")'"
+else
+    fail "--verbose: standard error '$(head -c 600 "$work/err.txt")'"
+fi
 
 # ---- 5. A beep with SDL's own choice of sound: no library noise on the terminal. -----
 rm -rf "$work/rec"

@@ -1,9 +1,10 @@
 #pragma once
-// The 80x25 character cells a terminal frame is made of, whether they come from the text
-// screen or from the graphics page drawn with characters.
+// The character cells a terminal frame is made of: 80x25 from the text screen, or as many
+// as the terminal gives the graphics page drawn with characters.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/text_screen.hpp"
 
@@ -19,18 +20,31 @@ struct TermCell {
 
 class CellGrid {
 public:
+    // The text screen's size, which is also the smallest terminal the program runs in.
     static constexpr int kCols = TextScreen::kCols;
     static constexpr int kRows = TextScreen::kRows;
 
-    // 0-based column and row.
-    TermCell& at(int col, int row) { return cells_[static_cast<std::size_t>(row * kCols + col)]; }
-    const TermCell& at(int col, int row) const {
-        return cells_[static_cast<std::size_t>(row * kCols + col)];
-    }
+    CellGrid() : CellGrid(kCols, kRows) {}
+    // cols, rows >= 1; every cell blank, light grey on black.
+    CellGrid(int cols, int rows)
+        : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols) * rows) {}
+
+    int cols() const { return cols_; }
+    int rows() const { return rows_; }
+    // 0-based column and row, inside the grid.
+    TermCell& at(int col, int row) { return cells_[index(col, row)]; }
+    const TermCell& at(int col, int row) const { return cells_[index(col, row)]; }
     bool operator==(const CellGrid&) const = default;
 
 private:
-    std::array<TermCell, static_cast<std::size_t>(kCols * kRows)> cells_{};
+    std::size_t index(int col, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col);
+    }
+
+    int cols_;
+    int rows_;
+    std::vector<TermCell> cells_;
 };
 
 // The text screen as terminal cells: attribute bits 0..3 foreground, 4..6 background,

@@ -6,26 +6,23 @@ namespace q4 {
 
 namespace {
 
-struct Range {
-    char32_t lo, hi;
-};
+constexpr std::uint64_t kTopRow = 0xFF00000000000000ull;
+constexpr std::uint64_t kBottomRow = 0xFFull;
+constexpr std::uint64_t kLeftColumn = 0x8080808080808080ull;
+constexpr std::uint64_t kRightColumn = 0x0101010101010101ull;
 
-// Where the font's characters live: ASCII, Latin-1, Greek, Cyrillic, general punctuation,
-// super- and subscripts, arrows, mathematical operators, box drawing and shapes.
-constexpr Range kFontRanges[] = {{0x21, 0x7E},     {0xA1, 0xFF},     {0x391, 0x3C9},
-                                 {0x400, 0x45F},   {0x2010, 0x2044}, {0x2070, 0x209F},
-                                 {0x2190, 0x21FF}, {0x2200, 0x22FF}, {0x2500, 0x25FF}};
-
-// Dots on two opposite edges of the cell in one row or one column.
-bool joins_neighbours(const Glyph& g) {
-    std::uint8_t top_and_bottom = g[0] & g[7];
-    if (top_and_bottom) return true;
-    for (std::uint8_t row : g)
-        if ((row & 0x81) == 0x81) return true;
-    return false;
+void add(std::unordered_map<std::uint64_t, std::vector<char32_t>>& map, std::uint64_t bits,
+         char32_t ch) {
+    auto& list = map[bits];
+    if (std::find(list.begin(), list.end(), ch) == list.end()) list.push_back(ch);
 }
 
 }  // namespace
+
+TouchedEdges touched_edges(std::uint64_t bits) {
+    return TouchedEdges{(bits & kLeftColumn) != 0 && (bits & kRightColumn) != 0,
+                        (bits & kTopRow) != 0 && (bits & kBottomRow) != 0};
+}
 
 std::uint64_t glyph_bits(const Glyph& g) {
     std::uint64_t bits = 0;
@@ -34,42 +31,29 @@ std::uint64_t glyph_bits(const Glyph& g) {
 }
 
 GlyphIndex::GlyphIndex(const std::vector<std::pair<char32_t, Glyph>>& glyphs) {
-    std::array<int, 64> blank_count{};
     for (const auto& [ch, g] : glyphs) {
         const std::uint64_t bits = glyph_bits(g);
-        // A glyph with no dots or only dots cannot be told from an empty or filled area,
-        // and one that joins its neighbours (frame lines, blocks, the underscore) from a
-        // drawn line.
-        if (bits == 0 || joins_neighbours(g)) continue;
-        auto& list = chars_[bits];
-        if (std::find(list.begin(), list.end(), ch) == list.end()) list.push_back(ch);
-        for (int r = 0; r < 8; ++r) {
-            rows_[static_cast<std::size_t>(r)][g[static_cast<std::size_t>(r)]] = true;
-            for (int x = 0; x < 8; ++x)
-                if (!(g[static_cast<std::size_t>(r)] & (0x80 >> x)))
-                    ++blank_count[static_cast<std::size_t>(r * 8 + x)];
-        }
+        if (bits == 0 || bits == ~std::uint64_t{0}) continue;
+        const TouchedEdges edges = touched_edges(bits);
+        add(edges.left_and_right || edges.top_and_bottom ? edged_ : chars_, bits, ch);
+        for (int r = 0; r < 8; ++r) rows_[static_cast<std::size_t>(r)][g[static_cast<std::size_t>(r)]] = true;
     }
-    int best = -1;
-    for (int i = 63; i >= 0; --i)
-        if (blank_count[static_cast<std::size_t>(i)] > best) {
-            best = blank_count[static_cast<std::size_t>(i)];
-            probe_x_ = i % 8;
-            probe_y_ = i / 8;
-        }
 }
 
 GlyphIndex GlyphIndex::from_font() {
     std::vector<std::pair<char32_t, Glyph>> glyphs;
-    for (const Range& r : kFontRanges)
-        for (char32_t c = r.lo; c <= r.hi; ++c)
-            if (font_has(c)) glyphs.emplace_back(c, font_glyph(c));
+    for (char32_t c : font_characters()) glyphs.emplace_back(c, font_glyph(c));
     return GlyphIndex(glyphs);
 }
 
 const std::vector<char32_t>* GlyphIndex::find(std::uint64_t bits) const {
     auto it = chars_.find(bits);
     return it == chars_.end() ? nullptr : &it->second;
+}
+
+const std::vector<char32_t>* GlyphIndex::find_edged(std::uint64_t bits) const {
+    auto it = edged_.find(bits);
+    return it == edged_.end() ? nullptr : &it->second;
 }
 
 }  // namespace q4

@@ -19,27 +19,37 @@ std::uint64_t glyph_bits(const Glyph& g);
 class GlyphIndex {
 public:
     // Characters in order of preference: of two with the same pattern the earlier one is
-    // taken (Latin before Cyrillic), unless its neighbours say otherwise.
+    // taken (Latin before Cyrillic), unless its neighbours say otherwise. Patterns with
+    // no dots or only dots are left out: they cannot be told from an empty or a filled
+    // area.
     explicit GlyphIndex(const std::vector<std::pair<char32_t, Glyph>>& glyphs);
     // Every character of the program's font.
     static GlyphIndex from_font();
 
-    // The characters drawn as `bits`, best first; null when none.
+    // The characters drawn as `bits` that can be read from their box alone, best first;
+    // null when none.
     const std::vector<char32_t>* find(std::uint64_t bits) const;
+    // The characters drawn as `bits` whose dots touch two opposite edges of the box (Щ, ф,
+    // the underscore, frame lines): the box alone cannot tell them from a piece of a drawn
+    // line, only the pixels beyond those edges can. Null when none.
+    const std::vector<char32_t>* find_edged(std::uint64_t bits) const;
     // Whether some glyph has exactly these dots in row r: a cheap early rejection.
     bool row_possible(int r, std::uint8_t dots) const {
         return rows_[static_cast<std::size_t>(r)][dots];
     }
-    // A dot position that is blank in the most glyphs: its colour is the best guess for
-    // the background of a character there.
-    int probe_x() const { return probe_x_; }
-    int probe_y() const { return probe_y_; }
-    bool empty() const { return chars_.empty(); }
+    bool empty() const { return chars_.empty() && edged_.empty(); }
 
 private:
     std::unordered_map<std::uint64_t, std::vector<char32_t>> chars_;
+    std::unordered_map<std::uint64_t, std::vector<char32_t>> edged_;
     std::array<std::bitset<256>, 8> rows_{};
-    int probe_x_ = 7, probe_y_ = 7;
 };
+
+// Which opposite edges of its box a pattern touches.
+struct TouchedEdges {
+    bool left_and_right = false;
+    bool top_and_bottom = false;
+};
+TouchedEdges touched_edges(std::uint64_t bits);
 
 }  // namespace q4

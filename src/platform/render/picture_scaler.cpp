@@ -21,6 +21,24 @@ int first_shown(int s, int source, int shown) {
 
 }  // namespace
 
+PixelSize first_window_size(int usable_w, int usable_h) {
+    // The share of the display the window may take, and how far from it a whole multiple
+    // may be and still be taken instead (2x, 1280x889, on a 1920x1080 display, with a
+    // panel or without).
+    constexpr double kShare = 0.85;
+    constexpr double kWholeSlack = 1.06;
+    const double fit = std::min(kShare * usable_w / kW, kShare * usable_h / kShownHeight);
+    double scale = fit;
+    if (std::ceil(fit) <= fit * kWholeSlack)
+        scale = std::ceil(fit);
+    else if (std::floor(fit) >= 1 && std::floor(fit) * kWholeSlack >= fit)
+        scale = std::floor(fit);
+    if (scale < 1 && usable_w >= kW && usable_h >= std::ceil(kShownHeight)) scale = 1;
+    if (scale <= 0) scale = 1;  // a display of unknown size
+    return PixelSize{static_cast<int>(std::lround(kW * scale)),
+                     static_cast<int>(std::lround(kShownHeight * scale))};
+}
+
 PixelRect picture_place(int window_w, int window_h) {
     if (window_w <= 0 || window_h <= 0) return PixelRect{};
     // A window one pixel off the exact aspect is filled rather than left a black line.
@@ -61,37 +79,96 @@ PixelRect window_part(const PixelRect& place, const PixelRect& region) {
     return PixelRect{place.x + x0, place.y + y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+
+// Where a window pixel takes its colour from along one axis: source pixel `first`, and
+// `share`/256 of it from the next one, where the window pixel straddles their border.
+struct Tap {
+    int first = 0;
+    int share = 0;  // 0..255
+};
+
+// The taps of window pixels from..from+count-1 of `shown` ones over `source` pixels; with
+// shares only when `smooth` (and the picture is shown larger than it is).
+std::vector<Tap> taps(int from, int count, int source, int shown, bool smooth) {
+    std::vector<Tap> out(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const long long d = from + i;
+        Tap& t = out[static_cast<std::size_t>(i)];
+        t.first = static_cast<int>(d * source / shown);
+        if (!smooth) continue;
+        // The window pixel covers [d, d + 1) of shown; the source border after t.first
+        // lies at (t.first + 1) * shown / source of it.
+        const long long border = (t.first + 1LL) * shown;  // in units of 1/source
+        const long long end = (d + 1) * source;
+        if (end > border && t.first + 1 < source)
+            t.share = static_cast<int>((end - border) * 256 / source);
+    }
+    return out;
+}
+
+// a and b mixed byte by byte, b by share/256: for pixel formats of 8-bit channels.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, int share) {
+    if (share == 0 || a == b) return a;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= ((ca * static_cast<std::uint32_t>(256 - share) + cb * static_cast<std::uint32_t>(share)) >> 8)
+               << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
 void paint_part(const std::vector<std::uint8_t>& picture,
                 const std::array<std::uint32_t, 16>& colours, const PixelRect& place,
-                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel) {
+                const PixelRect& part, std::uint8_t* pixels, int pitch, int bytes_per_pixel,
+                Scaling scaling) {
     if (part.w <= 0 || part.h <= 0 || place.w <= 0 || place.h <= 0) return;
     const auto bpp = static_cast<std::size_t>(bytes_per_pixel);
-    std::vector<int> source_x(static_cast<std::size_t>(part.w));
-    for (int i = 0; i < part.w; ++i)
-        source_x[static_cast<std::size_t>(i)] =
-            static_cast<int>(static_cast<long long>(part.x + i - place.x) * kW / place.w);
-    int previous_sy = -1;
-    std::uint8_t* previous_row = nullptr;
-    for (int dy = part.y; dy < part.y + part.h; ++dy) {
-        std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(dy) * pitch +
-                            static_cast<std::size_t>(part.x) * bpp;
-        const int sy = static_cast<int>(static_cast<long long>(dy - place.y) * kH / place.h);
-        if (sy == previous_sy) {  // the same source row: copy the window row just painted
-            std::memcpy(row, previous_row, static_cast<std::size_t>(part.w) * bpp);
-            continue;
-        }
+    // Shares need channels of a byte each; a picture shown smaller than it is keeps its
+    // nearest pixels.
+    const bool smooth = scaling == Scaling::Even && place.w % kW != 0 && place.w > kW &&
+                        place.h > kH && bytes_per_pixel >= 3;
+    const std::vector<Tap> across = taps(part.x - place.x, part.w, kW, place.w, smooth);
+    const std::vector<Tap> down = taps(part.y - place.y, part.h, kH, place.h, smooth);
+    // One source row as window pixels, the last two kept: most window rows repeat one.
+    std::array<std::vector<std::uint32_t>, 2> lines;
+    std::array<int, 2> line_of{-1, -1};
+    auto line = [&](int sy) -> const std::vector<std::uint32_t>& {
+        for (std::size_t k = 0; k < 2; ++k)
+            if (line_of[k] == sy) return lines[k];
+        const std::size_t k = line_of[0] < line_of[1] ? 0 : 1;
+        std::vector<std::uint32_t>& l = lines[k];
+        l.resize(static_cast<std::size_t>(part.w));
         const std::uint8_t* src = &picture[static_cast<std::size_t>(sy * kW)];
+        for (int i = 0; i < part.w; ++i) {
+            const Tap& t = across[static_cast<std::size_t>(i)];
+            const std::uint32_t a = colours[src[t.first] & 15];
+            l[static_cast<std::size_t>(i)] = t.share ? mix(a, colours[src[t.first + 1] & 15], t.share) : a;
+        }
+        line_of[k] = sy;
+        return l;
+    };
+    std::vector<std::uint32_t> blended(static_cast<std::size_t>(part.w));
+    for (int r = 0; r < part.h; ++r) {
+        std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(part.y + r) * pitch +
+                            static_cast<std::size_t>(part.x) * bpp;
+        const Tap& t = down[static_cast<std::size_t>(r)];
+        const std::uint32_t* values = line(t.first).data();
+        if (t.share) {
+            const std::vector<std::uint32_t>& upper = line(t.first);
+            const std::vector<std::uint32_t>& lower = line(t.first + 1);
+            for (std::size_t i = 0; i < blended.size(); ++i) blended[i] = mix(upper[i], lower[i], t.share);
+            values = blended.data();
+        }
         if (bytes_per_pixel == 4) {
-            auto* out = reinterpret_cast<std::uint32_t*>(row);
-            for (int i = 0; i < part.w; ++i)
-                out[i] = colours[src[source_x[static_cast<std::size_t>(i)]] & 15];
+            std::memcpy(row, values, static_cast<std::size_t>(part.w) * 4);
         } else {
             for (int i = 0; i < part.w; ++i)
-                std::memcpy(row + static_cast<std::size_t>(i) * bpp,
-                            &colours[src[source_x[static_cast<std::size_t>(i)]] & 15], bpp);
+                std::memcpy(row + static_cast<std::size_t>(i) * bpp, &values[i], bpp);
         }
-        previous_sy = sy;
-        previous_row = row;
     }
 }
 

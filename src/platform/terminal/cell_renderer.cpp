@@ -121,9 +121,11 @@ void CellRenderer::put(const TermCell& c, Pen& pen, Position& at, std::string& o
 
 void CellRenderer::render(const CellGrid& next, const std::optional<CursorAt>& cursor,
                           std::string& out) {
-    for (int r = 0; r < CellGrid::kRows; ++r) {
+    // A grid of another size shares no cell with the last one.
+    if (front_.cols() != next.cols() || front_.rows() != next.rows()) front_valid_ = false;
+    for (int r = 0; r < next.rows(); ++r) {
         const int trow = top_ + r;
-        for (int c = 0; c < CellGrid::kCols; ++c) {
+        for (int c = 0; c < next.cols(); ++c) {
             if (front_valid_ && front_.at(c, r) == next.at(c, r)) continue;
             const int tcol = left_ + c;
             // Coming from a little to the left on the same row: rewriting the unchanged

@@ -154,10 +154,6 @@ void TerminalFrontend::show_raster(const Raster& raster) {
     image_ = std::move(page);
     image_drawn_ = false;
     cursor_.reset();
-    if (graphics_ == TerminalGraphics::Cells && !(image_ == cells_from_)) {
-        page_cells_ = fallback_.convert(image_);
-        cells_from_ = image_;
-    }
     redraw();
 }
 
@@ -194,6 +190,16 @@ void TerminalFrontend::draw_image(const TerminalSize& size, std::string& out) {
     }
 }
 
+const CellGrid& TerminalFrontend::page_cells(const TerminalSize& size) {
+    const GridSize grid = picture_grid(size.cols, size.rows);
+    if (!(image_ == cells_from_) || grid != cells_size_) {
+        page_cells_ = fallback_.convert(image_, grid);
+        cells_from_ = image_;
+        cells_size_ = grid;
+    }
+    return page_cells_;
+}
+
 void TerminalFrontend::redraw() {
     if (showing_ == Showing::Nothing) return;
     const TerminalSize size = session_.size();
@@ -228,9 +234,10 @@ void TerminalFrontend::redraw() {
             frame_ += "\x1b[0m\x1b[2J";
             renderer_.invalidate();
         }
-        renderer_.set_geometry((size.cols - CellGrid::kCols) / 2, (size.rows - CellGrid::kRows) / 2,
+        const CellGrid& grid = showing_ == Showing::Text ? text_cells_ : page_cells(size);
+        renderer_.set_geometry((size.cols - grid.cols()) / 2, (size.rows - grid.rows()) / 2,
                                size.cols);
-        renderer_.render(showing_ == Showing::Text ? text_cells_ : page_cells_, cursor_, frame_);
+        renderer_.render(grid, cursor_, frame_);
         on_screen_ = OnScreen::Cells;
     }
     if (!frame_.empty()) session_.write_all(frame_);

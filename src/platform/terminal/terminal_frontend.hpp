@@ -55,6 +55,8 @@ private:
     void redraw();
     void draw_image(const TerminalSize& size, std::string& out);
     void leave_image(std::string& out);
+    // The page drawn with characters in as much of a terminal of this size as it takes.
+    const CellGrid& page_cells(const TerminalSize& size);
 
     std::string kitty_restore_;
     bool titled_ = false;
@@ -74,7 +76,8 @@ private:
     std::optional<CursorAt> cursor_;
     CellGrid page_cells_;  // the page drawn with characters, made from cells_from_
     IndexedImage image_;       // the page last given to show_raster
-    IndexedImage cells_from_;  // the page that cells_ were made from
+    IndexedImage cells_from_;  // the page that page_cells_ were made from
+    GridSize cells_size_;      // and their size
     bool image_drawn_ = false;
     TerminalSize drawn_size_;
     std::string frame_;

@@ -40,15 +40,20 @@ public:
         static MessageLog log;
         return log;
     }
-    bool wanted() const { return path_ != nullptr; }
+    bool wanted() const { return path_ != nullptr || on_stderr_; }
+    void show_on_stderr() { on_stderr_ = true; }
     void write(const std::string& line) {
         if (!wanted()) return;
         const std::lock_guard<std::mutex> hold(lock_);
-        if (!file_) file_.reset(std::fopen(path_, "a"));
-        if (!file_) return;
-        std::fputs(line.c_str(), file_.get());
-        if (line.empty() || line.back() != '\n') std::fputc('\n', file_.get());
-        std::fflush(file_.get());
+        std::FILE* out = stderr;
+        if (path_) {
+            if (!file_) file_.reset(std::fopen(path_, "a"));
+            if (!file_) return;
+            out = file_.get();
+        }
+        std::fputs(line.c_str(), out);
+        if (line.empty() || line.back() != '\n') std::fputc('\n', out);
+        std::fflush(out);
     }
 
 private:
@@ -58,6 +63,7 @@ private:
     }
 
     const char* path_ = nullptr;
+    bool on_stderr_ = false;  // set before any library runs, never cleared
     std::mutex lock_;
     std::unique_ptr<std::FILE, FileCloser> file_;
 };
@@ -100,6 +106,8 @@ void alsa_output(const char* file, int line, const char* function, int err, cons
 void* library(const char* soname) { return ::dlopen(soname, RTLD_NOW | RTLD_LOCAL); }
 
 }  // namespace
+
+void show_library_messages() { MessageLog::get().show_on_stderr(); }
 
 void route_video_messages() {
     if (MessageLog::get().wanted()) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);

@@ -92,15 +92,11 @@ WindowFrontend::SdlSystem::~SdlSystem() {
 }
 
 WindowFrontend::WindowFrontend() {
-    // Start at the largest whole multiple of the picture that fits the screen comfortably.
-    int scale = 1;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = std::max(1, std::min(usable.w * 9 / 10 / Raster::kWidth,
-                                     static_cast<int>(usable.h * 9 / 10 / kShownHeight)));
-    window_.reset(SDL_CreateWindow(
-        "Q - 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Raster::kWidth * scale,
-        static_cast<int>(kShownHeight * scale + 0.5), SDL_WINDOW_RESIZABLE));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+    const PixelSize size = first_window_size(usable.w, usable.h);
+    window_.reset(SDL_CreateWindow("Q - 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.w, size.h, SDL_WINDOW_RESIZABLE));
     if (!window_) throw FrontendUnavailable(std::string("cannot open a window: ") + SDL_GetError());
     if (!SDL_GetWindowSurface(window_.get()))
         throw FrontendUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -195,7 +191,7 @@ void WindowFrontend::draw(bool whole) {
     const PixelRect part = whole ? place : window_part(place, region);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     paint_part(frame_, colours_, place, part, static_cast<std::uint8_t*>(surface->pixels),
-               surface->pitch, surface->format->BytesPerPixel);
+               surface->pitch, surface->format->BytesPerPixel, Scaling::Even);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) {
         SDL_UpdateWindowSurface(window_.get());

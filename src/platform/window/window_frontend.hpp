@@ -1,6 +1,7 @@
 #pragma once
 // The program in a window of its own (SDL2): one resizable window for the text screen and
-// the graphics page, scaled without smoothing and with the raster's pixel aspect, typed
+// the graphics page, scaled with every dot the same size and with the raster's pixel
+// aspect, opening as large as fits in most of the display (picture_scaler.hpp), typed
 // text from the system's text input (so every keyboard layout gives its own letters), and
 // the speaker as a square wave on the default audio device.
 

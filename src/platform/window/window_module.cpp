@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/program_exit.hpp"
+#include "platform/window/library_messages.hpp"
 #include "platform/window/window_frontend.hpp"
 #include "platform/window_module.hpp"
 
@@ -66,8 +67,10 @@ private:
 
 extern "C" int q4_window_abi() noexcept { return q4::kWindowModuleAbi; }
 
-extern "C" q4::WindowPort* q4_window_open(char* why, std::size_t why_size) noexcept {
+extern "C" q4::WindowPort* q4_window_open(const q4::WindowOptions* options, char* why,
+                                          std::size_t why_size) noexcept {
     try {
+        if (options && options->library_messages) q4::show_library_messages();
         return std::make_unique<q4::WindowPortImpl>().release();
     } catch (const std::exception& e) {
         std::snprintf(why, why_size, "%s", e.what());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/catalogue.hpp"
 #include "platform/font8x8.hpp"
+#include "platform/palette.hpp"
 #include "platform/utf8.hpp"
 
 namespace q4 {
@@ -172,6 +174,139 @@ TEST(RasterCells, TheProgramsOwnFontIsReadBack) {
     EXPECT_EQ(row_chars(g, 0, 61, static_cast<int>(words.size())), words);
     EXPECT_EQ(g.at(61, 0).fg, 15);
     EXPECT_EQ(g.at(61, 0).bg, 3);
+}
+
+}  // namespace
+}  // namespace q4
+
+namespace q4 {
+namespace {
+
+using namespace colour;
+
+struct GridCase {
+    int cols, rows;
+    GridSize grid;
+};
+
+TEST(RasterCells, APictureTakesTheLargestGridOfTheTextScreensShapeThatFits) {
+    const GridCase cases[] = {
+        {80, 25, {80, 25}},     {200, 60, {192, 60}}, {120, 40, {120, 37}},
+        {100, 31, {99, 31}},    {300, 40, {128, 40}}, {81, 100, {81, 25}},
+        {2000, 900, {640, 200}},  // one cell for every 8x8... and no more than a pixel a cell
+    };
+    for (const GridCase& c : cases)
+        EXPECT_EQ(picture_grid(c.cols, c.rows), c.grid) << c.cols << "x" << c.rows;
+}
+
+std::u32string row_text(const CellGrid& g, int row) {
+    std::u32string s;
+    for (int c = 0; c < g.cols(); ++c) s += g.at(c, row).ch;
+    return s;
+}
+
+// The row holding `text` as consecutive cells, or -1; its first column in `col`.
+int find_row(const CellGrid& g, std::u32string_view text, int& col) {
+    for (int r = 0; r < g.rows(); ++r) {
+        const std::size_t at = row_text(g, r).find(text);
+        if (at != std::u32string::npos) {
+            col = static_cast<int>(at);
+            return r;
+        }
+    }
+    return -1;
+}
+
+// Whether a cell shows something in colour c: its dots or blocks, or its whole ground.
+bool shows(const TermCell& t, int c) { return t.bg == c || (t.ch != U' ' && t.fg == c); }
+
+// The cell of n over `length` pixels that pixel p falls in, when each cell begins at the
+// first pixel at or after its share of the length.
+int cell_of(int p, int n, int length) { return ((p + 1) * n - 1) / length; }
+
+TEST(RasterCells, CataloguePageOneReadsAtEveryTerminalSize) {
+    for (const bool marked : {false, true}) {
+        Raster r;
+        draw_picture_page(r, 1);
+        if (marked) highlight_picture(r, 1, 1, kRed);
+        RasterCells rc(GlyphIndex::from_font());
+        for (const GridSize size : {GridSize{80, 25}, GridSize{120, 37}, GridSize{192, 60}}) {
+            SCOPED_TRACE(std::to_string(size.cols) + "x" + std::to_string(size.rows) +
+                         (marked ? ", picture 1 marked" : ""));
+            const CellGrid g = rc.convert(visible_image(r), size);
+            ASSERT_EQ(g.cols(), size.cols);
+            ASSERT_EQ(g.rows(), size.rows);
+            // The two lines of picture 1, one under the other, in its cell of the grid.
+            int col1 = 0, col2 = 0;
+            const int row1 = find_row(g, U"Р Е А К Ц И И", col1);
+            const int row2 = find_row(g, U"Н Е Т", col2);
+            ASSERT_GE(row1, 0);
+            ASSERT_GT(row2, row1);
+            EXPECT_LT(col1 + 13, size.cols / 4);
+            EXPECT_GT(col2, col1);
+            EXPECT_EQ(g.at(col1, row1), (TermCell{U'Р', kWhite, marked ? std::uint8_t{kRed} : std::uint8_t{kBlue}, false}));
+            // The key hints on one row, each in white on its own bar.
+            struct Hint {
+                std::u32string_view text;
+                int x0, x1, colour;
+            };
+            const Hint hints[] = {{U"Помощь: s Enter", 0, 133, kLightGrey},
+                                  {U"Поиск: Enter", 129, 237, kCyan},
+                                  {U"Отметить: y Enter", 234, 381, kMagenta},
+                                  {U"Возврат: r Enter", 377, 517, kGreen},
+                                  {U"Выход: n Enter", 513, 640, kBrown}};
+            int bar_row = -1;
+            for (const Hint& h : hints) {
+                int col = 0;
+                const int row = find_row(g, h.text, col);
+                ASSERT_GE(row, 0) << utf8_encode(std::u32string(h.text));
+                if (bar_row < 0) bar_row = row;
+                EXPECT_EQ(row, bar_row);
+                EXPECT_GE(col * 640, h.x0 * size.cols);
+                EXPECT_LE((col + static_cast<int>(h.text.size())) * 640, h.x1 * size.cols);
+                for (std::size_t k = 0; k < h.text.size(); ++k)
+                    EXPECT_EQ(g.at(col + static_cast<int>(k), row).bg, h.colour);
+            }
+            // The lines of the grid, in every row and column they cross.
+            for (int row = 0; row < cell_of(189, size.rows, 200); ++row)
+                for (int x : {160, 320, 480})
+                    EXPECT_TRUE(shows(g.at(cell_of(x, size.cols, 640), row), kWhite))
+                        << "x " << x << ", row " << row;
+            for (int col = 0; col < size.cols; ++col)
+                for (int y : {64, 127})
+                    EXPECT_TRUE(shows(g.at(col, cell_of(y, size.rows, 200)), kWhite))
+                        << "y " << y << ", column " << col;
+            // The arrow of picture 2 (+x from (240, 32), 26 pixels), cell by cell.
+            for (int col = cell_of(240, size.cols, 640); col <= cell_of(266, size.cols, 640); ++col)
+                EXPECT_TRUE(shows(g.at(col, cell_of(32, size.rows, 200)), kWhite))
+                    << "arrow, column " << col;
+        }
+    }
+}
+
+TEST(RasterCells, ALineOnePixelThinShowsAtEverySize) {
+    Raster r;
+    r.set_background(kBlue);
+    r.set_color(kYellow);
+    r.set_line(LineStyle::Solid, 1);
+    r.line(0, 101, 639, 101);
+    r.line(333, 0, 333, 199);
+    r.line(10, 10, 300, 190);
+    const IndexedImage page = visible_image(r);
+    RasterCells rc(GlyphIndex::from_font());
+    for (const GridSize size : {GridSize{80, 25}, GridSize{99, 31}, GridSize{192, 60}, GridSize{640, 200}}) {
+        const CellGrid g = rc.convert(page, size);
+        // Every pixel of the lines is under a cell that shows it.
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (page.at(x, y) != kYellow) continue;
+                ASSERT_TRUE(
+                    shows(g.at(cell_of(x, size.cols, 640), cell_of(y, size.rows, 200)), kYellow))
+                    << size.cols << "x" << size.rows << ": pixel " << x << "," << y;
+            }
+        // And nothing else: the cells away from the lines are plain blue.
+        EXPECT_EQ(g.at(size.cols * 7 / 8, size.rows / 8), (TermCell{U' ', kWhite, kBlue, false}));
+    }
 }
 
 }  // namespace
