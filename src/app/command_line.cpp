@@ -10,9 +10,9 @@ namespace q4 {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kOptions = {
-    "--help",   "-h",      "--version",  "--window",   "--terminal",      "--script",
-    "--record", "--printer", "--practice", "--printer-command", "--verbose"};
+constexpr std::array<std::string_view, 12> kOptions = {
+    "--help",   "-h",        "--version",  "--window",          "--terminal", "--script",
+    "--record", "--printer", "--practice", "--printer-command", "--verbose",  "--student"};
 
 bool is_option(const std::string& arg) {
     return std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end();
@@ -22,8 +22,9 @@ bool is_option(const std::string& arg) {
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
-           "[--record DIR] [--practice] [--verbose]\n"
+           "[--record DIR] [--practice] [--verbose] [--student NAME]\n"
            "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
+           "          [--student NAME]\n"
            "       q4 --help | --version\n"
            "\n"
            "  --window               run in a window (needs a display)\n"
@@ -34,8 +35,21 @@ std::string usage_text() {
            "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
            "  --practice             practice: slips named and mended, no completion code\n"
            "  --verbose              show what the window's libraries (SDL, ALSA) say\n"
+           "  --student NAME         the student's name, printed at the head of the protocol\n"
            "  -h, --help             this help\n"
            "  --version              the version of q4\n";
+}
+
+std::optional<std::int64_t> source_date_epoch(const char* value) {
+    if (!value || !*value) return std::nullopt;
+    std::string_view v(value);
+    const bool minus = v.front() == '-';
+    if (minus || v.front() == '+') v.remove_prefix(1);
+    if (v.empty() || v.size() > 18 || v.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    std::int64_t n = 0;
+    for (const char c : v) n = n * 10 + (c - '0');
+    return minus ? -n : n;
 }
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
@@ -87,6 +101,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             cl.verbose = true;
         } else if (a == "--printer-command") {
             cl.printer_command = value();
+        } else if (a == "--student") {
+            cl.student = value();
         } else {
             throw std::invalid_argument("unknown argument: " + a);
         }

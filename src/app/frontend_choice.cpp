@@ -34,7 +34,9 @@ std::unique_ptr<Frontend> make_frontend(const CommandLine& cl) {
     switch (cl.frontend) {
         case FrontendChoice::Script:
             try {
-                return ScriptFrontend::from_file(cl.script);
+                std::unique_ptr<ScriptFrontend> script = ScriptFrontend::from_file(cl.script);
+                if (cl.fixed_time) script->fix_wall_clock(*cl.fixed_time);
+                return script;
             } catch (const std::runtime_error& e) {
                 throw std::invalid_argument(e.what());  // a bad --script is the user's error
             }

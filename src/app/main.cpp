@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -54,6 +55,7 @@ int run_program(const q4::CommandLine& cl) {
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     if (cl.frontend == q4::FrontendChoice::Script && !recorder) console.nobody_looks();
     q4::Run run(console, *printer);
+    run.student = cl.student;
     q4::choose_coach(run, cl.practice);
     const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr);
     frontend.reset();  // restores the terminal before anything is written to it
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
         say(std::string("q4: ") + e.what() + "\n" + q4::usage_text());
         return q4::kStatusBadArgument;
     }
+    // Only a script takes it: a student at the keyboard always has the real time.
+    cl.fixed_time = q4::source_date_epoch(std::getenv("SOURCE_DATE_EPOCH"));
     if (cl.help) {
         say(q4::usage_text(), stdout);
         return q4::close_standard_output("q4", 0);

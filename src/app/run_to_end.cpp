@@ -4,6 +4,8 @@
 
 #include "mainflow/main_flow.hpp"
 #include "platform/program_exit.hpp"
+#include "printer/print_output.hpp"
+#include "printer/protocol_lines.hpp"
 
 namespace q4 {
 namespace {
@@ -26,11 +28,13 @@ void note_loss(RunEnd& end, const std::string& loss) {
 
 RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
     RunEnd end;
+    ProgramExit how;  // a fault of the program is a stop
     try {
         run_main_flow(run);
     } catch (const ProgramExit& e) {
         end.status = e.status;
         add_line(end.message, e.message);
+        how = e;
     } catch (const std::exception& e) {
         // A fault of the program itself: the screen, the protocol and the recording are
         // still closed properly before it is reported.
@@ -39,6 +43,8 @@ RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
     }
     if (!(choices.keep_screen_of_ended_script && end.status == kStatusScriptEnded))
         reset_screen(run.console);
+    // However the run ended, its protocol says how; no dialogue can be asked any more.
+    if (run.protocol_head_printed) note_loss(end, print_line_directly(run, end_line(how, run.model)));
     note_loss(end, run.printer.finish());
     if (recorder) {
         note_loss(end, recorder->end(end.status));

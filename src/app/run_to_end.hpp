@@ -27,7 +27,8 @@ struct EndingChoices {
 };
 
 // Runs run_main_flow(run) to its end, then closes the run in this order: the screen reset
-// (unless the choices keep it), run.printer.finish(), recorder->end(status) (recorder may
+// (unless the choices keep it), the protocol's end line (printer/protocol_lines.hpp)
+// written straight to the printer when the run's head is in the protocol, run.printer.finish(), recorder->end(status) (recorder may
 // be null: nothing recorded), whose warning, if any, ends the message. Status: the ProgramExit's; kStatusInternal, with
 // "q4: internal error: WHAT", for any other std::exception out of the flow; kStatusLost
 // when the printer or the recorder reports a loss, except after kStatusInternal, which

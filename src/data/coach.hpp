@@ -42,6 +42,9 @@ public:
     // under the error panel and to print after its lines; empty for no hint.
     virtual std::vector<std::string> wrong_number(const WorkingModel& m, int e, int c,
                                                   double typed) = 0;
+    // The kind of the slip that wrong_number named last ("" when it named none), for the
+    // protocol; nullopt for a coach that names no slips.
+    virtual std::optional<std::string> last_slip_kind() const { return std::nullopt; }
     // Whether a wrong number is asked again until it is right (else it is kept).
     virtual bool asks_wrong_number_again() const = 0;
 

@@ -25,6 +25,9 @@ struct Run {
     std::filesystem::path group_file = "q-4.dat";
     // The student's name as the entry point was given it (empty: not given).
     std::string student;
+    // True once the head of this run's protocol got through: only a run with its head in
+    // the protocol gets its end line there.
+    bool protocol_head_printed = false;
 
     TextScreen& text() { return console.text(); }
     Raster& raster() { return console.raster(); }

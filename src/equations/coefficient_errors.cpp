@@ -23,7 +23,8 @@ void clear_rows(TextScreen& t, int top, int bottom) {
 // The coach's hint, when there is one, goes below the panel, a page at a time, and after
 // its printed lines.
 void number_error(Run& run, const std::vector<std::string>& lines,
-                  const std::vector<std::string>& hint) {
+                  const std::vector<std::string>& hint,
+                  const std::vector<std::string>& printed_only) {
     TextScreen& t = run.text();
     clear_rows(t, 1, 15);
     clear_rows(t, 22, 25);
@@ -42,24 +43,27 @@ void number_error(Run& run, const std::vector<std::string>& lines,
     }
     std::vector<std::string> block = lines;
     for (std::string& line : printed_hint(hint)) block.push_back(std::move(line));
+    block.insert(block.end(), printed_only.begin(), printed_only.end());
     block.emplace_back();
     print_block(run, block);
 }
 
 }  // namespace
 
-void coefficient_error(Run& run, int c, int e, const std::vector<std::string>& hint) {
+void coefficient_error(Run& run, int c, int e, const std::vector<std::string>& hint,
+                       const std::vector<std::string>& printed_only) {
     number_error(run,
                  {"Ошибка при определении коэффициента",
                   "при неизвестной " + run.model.UnknownName.at(c) + " в уравнении  " +
                       std::to_string(e) + "."},
-                 hint);
+                 hint, printed_only);
 }
 
-void free_term_error(Run& run, int e, const std::vector<std::string>& hint) {
+void free_term_error(Run& run, int e, const std::vector<std::string>& hint,
+                     const std::vector<std::string>& printed_only) {
     number_error(run, {"Ошибка при  определении  свободного",
                        "члена в уравнении  " + std::to_string(e) + "."},
-                 hint);
+                 hint, printed_only);
 }
 
 }  // namespace q4

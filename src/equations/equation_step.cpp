@@ -7,6 +7,7 @@
 #include "dialogue/answer_letters.hpp"
 #include "equations/axis_dialog.hpp"
 #include "equations/coefficient_errors.hpp"
+#include "printer/protocol_lines.hpp"
 #include "equations/coefficient_help.hpp"
 #include "equations/coefficient_screen.hpp"
 #include "equations/equation_dialogs.hpp"
@@ -98,10 +99,15 @@ std::optional<Entry> enter_number(Run& run, int e, int c) {
         coach.number_typed(c, *typed);
         if (!ok) {
             const std::vector<std::string> hint = coach.wrong_number(m, e, c, *typed);
+            // A coach that names slips has the protocol keep the numbers and the slip, as
+            // the data of the class's slips.
+            std::vector<std::string> printed_only;
+            if (const std::optional<std::string> slip = coach.last_slip_kind())
+                printed_only.push_back(slip_line(*typed, expected_of_case(m).at(e, c), *slip));
             if (free_term)
-                free_term_error(run, e, hint);
+                free_term_error(run, e, hint, printed_only);
             else
-                coefficient_error(run, c, e, hint);
+                coefficient_error(run, c, e, hint, printed_only);
         }
         m.CoefficientOk.at(e, c) = ok;
         if (ok || !coach.asks_wrong_number_again()) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "equations/equation_step.hpp"
 #include "equations/unit_actions.hpp"
 #include "group/completion_code.hpp"
+#include "mainflow/protocol_blocks.hpp"
 #include "platform/program_exit.hpp"
 #include "practice/conclusion_question.hpp"
 #include "practice/practice_coach.hpp"
@@ -28,9 +29,11 @@ void case_pass(Run& run, OneSidedCase c) {
         correction_message(run.console);
         end_with_failed_check(CheckStep::Diagrams);
     }
+    print_diagrams(run);
 
     prepare_unit_actions(m);
     equation_step(run);
+    print_declared_equations(run);
 
     TextScreen& t = run.text();
     clear_screen(t);

@@ -7,6 +7,7 @@
 #include "mainflow/case_pass.hpp"
 #include "group/group_file.hpp"
 #include "mainflow/prepare_variant.hpp"
+#include "mainflow/protocol_blocks.hpp"
 #include "mainflow/title_screen.hpp"
 #include "mainflow/variant_loop.hpp"
 #include "platform/program_exit.hpp"
@@ -46,6 +47,7 @@ void run_main_flow(Run& run) {
     prepare_variant(run);
 
     choose_bodies(run);
+    print_chosen_systems(run);
 
     case_pass(run, OneSidedCase::E);
     ask_reduced_pass(run);

@@ -7,15 +7,24 @@
 #include "practice/practice_coach.hpp"
 #include "practice/practice_mode.hpp"
 #include "printer/print_output.hpp"
+#include "printer/protocol_lines.hpp"
 
 namespace q4 {
 
 void print_variant_header(Run& run) {
-    const std::string variant = "    Вариант  " + std::to_string(run.model.Variant) + ".";
-    if (is_practice(run))  // the protocol says first that it is no exam
-        print_block(run, {kPracticeProtocolHead, variant, "    Печать результатов. ", ""});
-    else
-        print_block(run, {variant, "    Печать результатов. ", ""});
+    if (!run.model.PrintResults) return;  // nor the clock read
+    const bool practice = is_practice(run);
+    std::vector<std::string> block;
+    if (practice) block.emplace_back(kPracticeProtocolHead);  // the protocol says first that it is no exam
+    block.push_back("    Вариант  " + std::to_string(run.model.Variant) + ".");
+    block.emplace_back("    Печать результатов. ");
+    block.emplace_back();
+    // When and by whom, in the same block: a head is never in the protocol without them.
+    block.push_back(head_line(run.console.wall_time(), Q4_VERSION, practice));
+    if (!run.student.empty()) block.push_back(student_line(run.student));
+    block.emplace_back();
+    print_block(run, block);
+    run.protocol_head_printed = true;
 }
 
 void prepare_variant(Run& run) {

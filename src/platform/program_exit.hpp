@@ -33,6 +33,8 @@ enum class CheckStep {
     EquationCount,       // the number of equations
     EquationLimits,      // the equations per system
     DependentEquations,  // the nine equations are not independent
+    Coefficients,        // a number of the equations was typed wrong
+    Comparison,          // the student found the equations shown unlike his own
 };
 
 struct ProgramExit {

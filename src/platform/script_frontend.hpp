@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     void sleep_ms(int ms) override { clock_ += ms; }
     void tone_on(int) override {}
     void tone_off() override {}
+    // The calendar time: the real one until a fixed one is given, so that a script can
+    // make the same protocol at every run.
+    std::int64_t wall_clock_s() override { return fixed_wall_ ? *fixed_wall_ : Frontend::wall_clock_s(); }
+    void fix_wall_clock(std::int64_t seconds) { fixed_wall_ = seconds; }
 
     // The keys not typed yet, ENTERs included (of a file: of the line being typed).
     std::size_t keys_left() const;
@@ -62,6 +67,7 @@ private:
     std::size_t byte_ = 0;
     std::size_t typed_ = 0;
     std::int64_t clock_ = 0;
+    std::optional<std::int64_t> fixed_wall_;
 };
 
 }  // namespace q4

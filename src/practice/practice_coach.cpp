@@ -19,6 +19,10 @@ std::vector<std::string> PracticeCoach::wrong_number(const WorkingModel& m, int 
     return number_hint(m, record_, e, c, typed);
 }
 
+std::optional<std::string> PracticeCoach::last_slip_kind() const {
+    return record_.slips.empty() ? std::string() : record_.slips.back().kind;
+}
+
 void PracticeCoach::diagram_error(const WorkingModel& m, DiagramErrorKind kind,
                                   const FaultyPoint& first,
                                   const std::optional<FaultyPoint>& second) {

@@ -21,6 +21,7 @@ public:
     void number_typed(int c, double typed) override;
     std::vector<std::string> wrong_number(const WorkingModel& m, int e, int c,
                                           double typed) override;
+    std::optional<std::string> last_slip_kind() const override;
     bool asks_wrong_number_again() const override { return true; }
     void diagram_error(const WorkingModel& m, DiagramErrorKind kind, const FaultyPoint& first,
                        const std::optional<FaultyPoint>& second) override;

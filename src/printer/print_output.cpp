@@ -76,6 +76,27 @@ void print_block(Run& run, const std::vector<std::string>& lines) {
     print_checked(run, joined(lines));
 }
 
+std::string print_line_directly(Run& run, std::string_view text) {
+    if (!run.model.PrintResults) return {};
+    const std::string block = std::string(text) + "\n";
+    PrinterPort& p = run.printer;
+    const PrinterState state = p.status();
+    std::string reason;
+    if (state == PrinterState::NotConnected)
+        reason = "the printer is not connected";
+    else if (state == PrinterState::NotOnLine)
+        reason = "the printer is not on line";
+    if (reason.empty()) {
+        p.begin_block();
+        if (p.fault() == 0) p.write(block);
+        if (p.fault() == 0) p.flush();
+        if (p.fault() == 0) return {};
+        reason = fault_reason(p.fault());
+        p.cut_block();
+    }
+    return "q4: the protocol misses the block " + block_name(block) + ": " + reason;
+}
+
 void print_line(Run& run, std::string_view text) { print_checked(run, std::string(text) + "\n"); }
 
 void print_text(Run& run, std::string_view text) { print_checked(run, std::string(text)); }

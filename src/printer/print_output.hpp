@@ -24,6 +24,13 @@ namespace q4 {
 void print_block(Run& run, std::initializer_list<std::string_view> lines);
 void print_block(Run& run, const std::vector<std::string>& lines);
 
+// One line as a block of its own, written straight to the port with no dialogue (for the
+// end of a run, where none can be asked): checked as print_block checks, a block that
+// does not get through cut off again. Empty when it got through, otherwise the message
+// for standard error that names it and why it is missing. Nothing is written while
+// PrintResults is false.
+std::string print_line_directly(Run& run, std::string_view text);
+
 // One protocol line as a block of its own.
 void print_line(Run& run, std::string_view text);
 // Text without a line end, as a block of its own.

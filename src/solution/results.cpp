@@ -47,9 +47,9 @@ bool solve_students_system(Run& run) {
     return true;
 }
 
-void correction_and_end(Run& run) {
+void correction_and_end(Run& run, CheckStep step) {
     correction_message(run.console);
-    end_with_failed_check(CheckStep::DependentEquations);
+    end_with_failed_check(step);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void show_results(Run& run) {
     TextScreen& t = run.text();
     draw_entered_data(t, m);
     run.console.read_line();
-    if (!all_accepted(m)) correction_and_end(run);
+    if (!all_accepted(m)) correction_and_end(run, CheckStep::Coefficients);
 
     while (!solve_students_system(run)) {
         // The mended system, from the entered data on.
@@ -68,14 +68,14 @@ void show_results(Run& run) {
         t.write_text("Печать результатов. ");
         draw_entered_data(t, m);
         run.console.read_line();
-        if (!all_accepted(m)) correction_and_end(run);
+        if (!all_accepted(m)) correction_and_end(run, CheckStep::Coefficients);
     }
 
     for (;;) {
         draw_equations(t, m);
         const std::string line = run.console.read_line();
         if (answer_is(line, 'y')) break;
-        if (answer_is(line, 'n')) correction_and_end(run);
+        if (answer_is(line, 'n')) correction_and_end(run, CheckStep::Comparison);
     }
 
     draw_values(t, m);

@@ -21,7 +21,11 @@ namespace q4::testing {
 // virtual clock, to test the blinking.
 class RecordingFrontend : public Frontend {
 public:
-    explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {}
+    // The calendar time is fixed, so that a run's protocol is the same at every run.
+    explicit RecordingFrontend(const std::vector<std::string>& lines) : script_(lines) {
+        script_.fix_wall_clock(kFixedWallClock);
+    }
+    static constexpr std::int64_t kFixedWallClock = 1798200000;  // 2026-12-25 12:00:00 UTC
 
     // Called when a line is about to be read, with the text screen and the raster last
     // shown (null before the first) and whether the graphics screen is the one in view.
@@ -73,6 +77,7 @@ public:
         return script_.key_waiting();
     }
     std::int64_t now_ms() override { return script_.now_ms(); }
+    std::int64_t wall_clock_s() override { return script_.wall_clock_s(); }
     void sleep_ms(int ms) override {
         if (on_delay && raster_) on_delay(*raster_, script_.now_ms());
         script_.sleep_ms(ms);
