@@ -98,7 +98,8 @@ std::string equation_line(int e, int s, int type, double axis_degrees, double x,
     std::string line = std::string(w::kEquation) + std::to_string(e) + ": система " +
                        std::to_string(s) + "; ";
     if (type == 3) return line + "моменты относительно точки (" + fixed(x, 6) + "; " + fixed(y, 6) + ").";
-    return line + "проекции на ось под углом " + fixed(axis_degrees, 6) + " град.";
+    return line + "проекции на ось " + (type == 1 ? "x" : "y") + " под углом " +
+           fixed(axis_degrees, 6) + " град.";
 }
 
 std::string slip_line(double typed, double right, std::string_view kind) {

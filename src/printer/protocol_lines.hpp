@@ -52,8 +52,8 @@ std::vector<std::string> diagram_lines(const WorkingModel& m);
 // The title of the declared equations of the current case, "    Уравнения, случай E:".
 std::string equations_title(const WorkingModel& m);
 // One declared equation e (1..9) of system s: for projections (type 1 or 2)
-// "    Уравнение E: система S; проекции на ось под углом T град." with the axis direction T
-// in degrees; for moments (type 3) "    Уравнение E: система S; моменты относительно
+// "    Уравнение E: система S; проекции на ось x под углом T град." (y for type 2) with the
+// axis direction T in degrees; for moments (type 3) "    Уравнение E: система S; моменты относительно
 // точки (X; Y)." with the point's model coordinates; every number to 6 decimals.
 std::string equation_line(int e, int s, int type, double axis_degrees, double x, double y);
 
