@@ -140,22 +140,23 @@ std::optional<ProtocolPoint> diagram_point(std::string_view s) {
     s.remove_prefix(w::kPoint.size());
     s.remove_suffix(1);
     ProtocolPoint p;
-    const std::size_t comma = s.find(", точка ");
-    const std::size_t colon = s.find(": рисунок ");
+    constexpr std::string_view kAt = ", точка ", kPicture = ": рисунок ", kAngles = ", углы ";
+    const std::size_t comma = s.find(kAt);
+    const std::size_t colon = s.find(kPicture);
     if (comma == std::string_view::npos || colon == std::string_view::npos || colon < comma)
         return std::nullopt;
     const std::optional<int> sys = small_int(s.substr(0, comma));
-    const std::string_view letter = s.substr(comma + 8, colon - comma - 8);
+    const std::string_view letter = s.substr(comma + kAt.size(), colon - comma - kAt.size());
     if (!sys || letter.size() != 1) return std::nullopt;
     p.system = *sys;
     p.letter = letter[0];
-    std::string_view rest = s.substr(colon + 10);
-    const std::size_t angles = rest.find(", углы ");
+    std::string_view rest = s.substr(colon + kPicture.size());
+    const std::size_t angles = rest.find(kAngles);
     const std::optional<int> picture = small_int(rest.substr(0, angles));
     if (!picture) return std::nullopt;
     p.picture = *picture;
     if (angles != std::string_view::npos) {
-        rest.remove_prefix(angles + 11);  // ", углы " is 11 bytes
+        rest.remove_prefix(angles + kAngles.size());
         const std::size_t semi = rest.find(';');
         const std::optional<double> a = whole_number(rest.substr(0, semi));
         if (!a) return std::nullopt;
@@ -175,12 +176,14 @@ std::optional<DeclaredEquation> declared_equation(std::string_view s) {
     if (!starts(s, w::kEquation)) return std::nullopt;
     s.remove_prefix(w::kEquation.size());
     DeclaredEquation d;
-    const std::size_t colon = s.find(": система ");
+    constexpr std::string_view kSystem = ": система ";
+    const std::size_t colon = s.find(kSystem);
     const std::size_t semi = s.find("; ");
     if (colon == std::string_view::npos || semi == std::string_view::npos || semi < colon)
         return std::nullopt;
     const std::optional<int> e = small_int(s.substr(0, colon));
-    const std::optional<int> sys = small_int(s.substr(colon + 15, semi - colon - 15));
+    const std::optional<int> sys =
+        small_int(s.substr(colon + kSystem.size(), semi - colon - kSystem.size()));
     if (!e || !sys) return std::nullopt;
     d.number = *e;
     d.system = *sys;
@@ -326,7 +329,8 @@ void classify(ProtocolError& e) {
         if (starts(second, "неверно показаны реакции в точке")) {
             e.kind = ProtocolErrorKind::PictureKind;
             e.point = point_after(second, "в точке");
-            if (e.lines.size() > 2 && starts(e.lines[2], "тела  ")) e.system = e.lines[2].substr(6);
+            constexpr std::string_view kBody = "тела  ";
+            if (e.lines.size() > 2 && starts(e.lines[2], kBody)) e.system = e.lines[2].substr(kBody.size());
         } else if (starts(second, "реакция в точке")) {
             e.kind = ProtocolErrorKind::AbsentReaction;
             e.point = point_after(second, "в точке");
@@ -367,12 +371,14 @@ void classify(ProtocolError& e) {
         if (!starts(s, w::kSlip)) continue;
         // "Введено:  T;  верно:  R;  ошибка: K."
         s.remove_prefix(w::kSlip.size());
-        const std::size_t a = s.find(";  верно:  ");
-        const std::size_t b = s.find(";  ошибка: ");
+        constexpr std::string_view kRight = ";  верно:  ", kKind = ";  ошибка: ";
+        const std::size_t a = s.find(kRight);
+        const std::size_t b = s.find(kKind);
         if (a == std::string_view::npos || b == std::string_view::npos || b < a) continue;
         const std::optional<double> typed = whole_number(s.substr(0, a));
-        const std::optional<double> right = whole_number(s.substr(a + 17, b - a - 17));
-        std::string_view kind = s.substr(b + std::string_view(";  ошибка: ").size());
+        const std::optional<double> right =
+            whole_number(s.substr(a + kRight.size(), b - a - kRight.size()));
+        std::string_view kind = s.substr(b + kKind.size());
         if (kind.ends_with(".")) kind.remove_suffix(1);
         if (typed && right) e.slip = ProtocolSlip{*typed, *right, std::string(kind)};
     }
@@ -392,8 +398,9 @@ std::optional<ProtocolEnd> end_of(std::string_view s) {
         end.outcome = RunOutcome::CheckFailed;
         s.remove_prefix(kFailed.size());
         s.remove_suffix(1);
-        const std::size_t c = s.find(", случай ");
-        if (c != std::string_view::npos && c + 9 + 1 == s.size()) {
+        constexpr std::string_view kCase = ", случай ";
+        const std::size_t c = s.find(kCase);
+        if (c != std::string_view::npos && c + kCase.size() + 1 == s.size()) {
             end.step_case = s.back();
             s = s.substr(0, c);
         }
@@ -421,6 +428,8 @@ std::optional<ProtocolEnd> end_of(std::string_view s) {
     return std::nullopt;
 }
 
+constexpr std::string_view kVariant = "    Вариант  ";
+
 class Reader {
 public:
     Reader(const Lines& lines, ProtocolFile& file) : lines_(lines), file_(file) {}
@@ -433,10 +442,13 @@ public:
                 begin(i);
                 run_->practice = true;
                 ++i;
-            } else if (starts(l, "    Вариант  ") && l.ends_with(".")) {
-                if (!run_ || !run_->practice || run_->variant != 0 || run_->line != static_cast<int>(i))
+            } else if (starts(l, kVariant) && l.ends_with(".")) {
+                // The line after a practice head is its run's; any other starts a run.
+                if (!run_ || !run_->practice || run_->variant != 0 ||
+                    run_->line != static_cast<int>(i))
                     begin(i);
-                run_->variant = small_int(l.substr(17, l.size() - 18)).value_or(0);
+                run_->variant =
+                    small_int(l.substr(kVariant.size(), l.size() - kVariant.size() - 1)).value_or(0);
                 ++i;
             } else if (!run_) {
                 ++i;  // before any run: not a protocol's line
