@@ -10,6 +10,7 @@
 #include "teacher/group_commands.hpp"
 #include "teacher/sheets/sheet_command.hpp"
 #include "teacher/variants_json.hpp"
+#include "teacher/verify_command.hpp"
 
 namespace q4 {
 
@@ -59,6 +60,10 @@ int run_codes(CommandArgs args, std::ostream& out, std::ostream& err) {
     return codes_command({args.begin(), args.end()}, out, err);
 }
 
+int run_verify(CommandArgs args, std::ostream& out, std::ostream& err) {
+    return verify_command({args.begin(), args.end()}, out, err);
+}
+
 constexpr std::array kCommands{
     TeacherCommand{"variants", "--json", run_variants},
     TeacherCommand{"answers", "[--variant N]", run_answers},
@@ -66,6 +71,7 @@ constexpr std::array kCommands{
     TeacherCommand{"codes", "q-4.dat", run_codes},
     TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D]",
                    sheet_command},
+    TeacherCommand{"verify", "PROTOCOL... [--groupfile q-4.dat]", run_verify},
 };
 
 }  // namespace
