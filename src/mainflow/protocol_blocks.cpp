@@ -1,5 +1,6 @@
 #include "mainflow/protocol_blocks.hpp"
 
+#include <array>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ void print_declared_equations(Run& run) {
         const double axis =
             type == 3 ? 0.0 : axis_angle(m, m.EquationAxes.at(e), type) * 180.0 / std::numbers::pi;
         const Pair& xy = m.MomentPointXY.at(e);
-        block.push_back(equation_line(e, m.EquationSystem.at(e), type, axis, xy.at(1), xy.at(2)));
+        std::array<double, 10> typed{};
+        for (int c = 1; c <= 10; ++c) typed[static_cast<std::size_t>(c - 1)] = m.StudentMatrix.at(e, c);
+        block.push_back(equation_line(e, m.EquationSystem.at(e), type, axis, xy.at(1), xy.at(2), typed));
     }
     block.emplace_back();
     print_block(run, block);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "data/codes.hpp"
 
@@ -94,12 +95,24 @@ std::string equations_title(const WorkingModel& m) {
     return std::string(w::kEquations) + case_letter(m.CaseLetter) + ":";
 }
 
-std::string equation_line(int e, int s, int type, double axis_degrees, double x, double y) {
+std::string equation_line(int e, int s, int type, double axis_degrees, double x, double y,
+                          const std::array<double, 10>& typed) {
     std::string line = std::string(w::kEquation) + std::to_string(e) + ": система " +
                        std::to_string(s) + "; ";
-    if (type == 3) return line + "моменты относительно точки (" + fixed(x, 6) + "; " + fixed(y, 6) + ").";
-    return line + "проекции на ось " + (type == 1 ? "x" : "y") + " под углом " +
-           fixed(axis_degrees, 6) + " град.";
+    if (type == 3)
+        line += "моменты относительно точки (" + fixed(x, 6) + "; " + fixed(y, 6) + ")";
+    else
+        line += std::string("проекции на ось ") + (type == 1 ? "x" : "y") + " под углом " +
+                fixed(axis_degrees, 6) + " град";
+    line += std::string(w::kTyped);
+    for (std::size_t c = 0; c < 10; ++c) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.10g", typed[c]);
+        for (char* p = b; *p; ++p)
+            if (*p == ',') *p = '.';
+        line += (c == 9 ? " = " : c == 0 ? "" : " ") + std::string(b);
+    }
+    return line + ".";
 }
 
 std::string slip_line(double typed, double right, std::string_view kind) {

@@ -6,6 +6,7 @@
 //
 // Numbers are written with a decimal point whatever the locale; times in UTC.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ inline constexpr std::string_view kDiagrams = "    Реакции связей, 
 inline constexpr std::string_view kPoint = "    Система ";                  // a diagram line
 inline constexpr std::string_view kEquations = "    Уравнения, случай ";      // then E or F
 inline constexpr std::string_view kEquation = "    Уравнение ";
+inline constexpr std::string_view kTyped = "; числа: ";  // an equation's numbers as typed
 inline constexpr std::string_view kSlip = "Введено:  ";  // a practice slip: typed, right, kind
 inline constexpr std::string_view kEnd = "    Конец работы: ";
 }  // namespace protocol_words
@@ -55,7 +57,10 @@ std::string equations_title(const WorkingModel& m);
 // "    Уравнение E: система S; проекции на ось x под углом T град." (y for type 2) with the
 // axis direction T in degrees; for moments (type 3) "    Уравнение E: система S; моменты относительно
 // точки (X; Y)." with the point's model coordinates; every number to 6 decimals.
-std::string equation_line(int e, int s, int type, double axis_degrees, double x, double y);
+// Then "; числа: A1 ... A9 = B" with the nine coefficients and the free term as typed
+// (10 significant digits), the precision that the dialogue's own lines round away.
+std::string equation_line(int e, int s, int type, double axis_degrees, double x, double y,
+                          const std::array<double, 10>& typed);
 
 // The practice line printed under a wrong number: "Введено:  T;  верно:  R;  ошибка: K."
 // with T and R to 6 decimals and K the slip's kind ("не определена" when none is named).

@@ -165,8 +165,18 @@ struct CaseCheck {
                     allowed += p.digits * std::fabs(t.at(c));
                     a.at(e, c) = p.value;
                 }
+                // The numbers as typed, when the protocol keeps them, are the precise ones.
+                PrintedNumber q = p;
+                if (d.typed) {
+                    q = (*d.typed)[static_cast<std::size_t>(c - 1)];
+                    if (std::fabs(q.value - p.value) > q.digits + p.digits + kSlack) {
+                        reasons.push_back(where() + ", equation " + std::to_string(e) + ": " + name +
+                                          " differs between the typed numbers and the equation line");
+                        return;
+                    }
+                }
                 dev_rows[static_cast<std::size_t>(e - 1)] +=
-                    (std::fabs(p.value - want) + p.digits) * (c <= 9 ? std::fabs(t.at(c)) : 1.0);
+                    (std::fabs(q.value - want) + q.digits) * (c <= 9 ? std::fabs(t.at(c)) : 1.0);
             }
             // The typed numbers were accepted within 0.01 of the right ones.
             double accepted = kCoefficientTolerance;

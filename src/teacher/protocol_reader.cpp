@@ -1,5 +1,6 @@
 #include "teacher/protocol_reader.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -188,23 +189,46 @@ std::optional<DeclaredEquation> declared_equation(std::string_view s) {
     d.number = *e;
     d.system = *sys;
     std::string_view rest = s.substr(semi + 2);
+    if (const std::size_t t = rest.find(w::kTyped); t != std::string_view::npos) {
+        std::string_view numbers = rest.substr(t + w::kTyped.size());
+        rest = rest.substr(0, t);
+        if (!numbers.ends_with(".")) return std::nullopt;
+        numbers.remove_suffix(1);
+        std::array<PrintedNumber, 10> typed{};
+        for (std::size_t c = 0; c < 10; ++c) {
+            if (c == 9) {
+                const std::size_t eq = numbers.find_first_not_of(' ');
+                if (eq == std::string_view::npos || numbers[eq] != '=') return std::nullopt;
+                numbers.remove_prefix(eq + 1);
+            }
+            const std::optional<PrintedNumber> n = take_number(numbers);
+            if (!n) return std::nullopt;
+            // Ten significant digits: half a unit of the tenth.
+            typed[c] = {n->value, 5e-10 * std::max(1.0, std::fabs(n->value))};
+        }
+        if (!trimmed(numbers).empty()) return std::nullopt;
+        d.typed = typed;
+    } else {
+        if (!rest.ends_with(".")) return std::nullopt;
+        rest.remove_suffix(1);
+    }
     constexpr std::string_view kProjX = "проекции на ось x под углом ";
     constexpr std::string_view kProjY = "проекции на ось y под углом ";
     constexpr std::string_view kMoments = "моменты относительно точки (";
     if (starts(rest, kProjX) || starts(rest, kProjY)) {
         d.type = starts(rest, kProjX) ? 1 : 2;
         rest.remove_prefix(kProjX.size());
-        if (!rest.ends_with(" град.")) return std::nullopt;
-        rest.remove_suffix(std::string_view(" град.").size());
+        if (!rest.ends_with(" град")) return std::nullopt;
+        rest.remove_suffix(std::string_view(" град").size());
         const std::optional<double> t = whole_number(rest);
         if (!t) return std::nullopt;
         d.axis_degrees = *t;
         return d;
     }
-    if (!starts(rest, kMoments) || !rest.ends_with(").")) return std::nullopt;
+    if (!starts(rest, kMoments) || !rest.ends_with(")")) return std::nullopt;
     d.type = 3;
     rest.remove_prefix(kMoments.size());
-    rest.remove_suffix(2);
+    rest.remove_suffix(1);
     const std::size_t mid = rest.find(';');
     if (mid == std::string_view::npos) return std::nullopt;
     const std::optional<double> x = whole_number(rest.substr(0, mid));

@@ -26,6 +26,12 @@
 
 namespace q4 {
 
+// One printed number with the most it can differ from the value it stands for.
+struct PrintedNumber {
+    double value = 0;
+    double digits = 0;
+};
+
 // A point of a free-body diagram: "    Система S, точка P: рисунок N[, углы A[; B]]."
 struct ProtocolPoint {
     int system = 0;    // 1..7
@@ -41,12 +47,9 @@ struct DeclaredEquation {
     int type = 0;    // 1 projections on the x axis, 2 on the y axis, 3 moments
     double axis_degrees = 0;  // projections: the axis direction, counter-clockwise from x
     double x = 0, y = 0;      // moments: the point, model coordinates
-};
-
-// One printed number with the most it can differ from the value it stands for.
-struct PrintedNumber {
-    double value = 0;
-    double digits = 0;
+    // The nine coefficients and the free term as typed (10 significant digits), when the
+    // protocol gives them.
+    std::optional<std::array<PrintedNumber, 10>> typed;
 };
 
 // The results block of one case, as q4 prints it once every number was right.

@@ -25,8 +25,11 @@ std::string run_title(const ProtocolFile& f, const ProtocolRun& r) {
 
 int verify_files(const std::vector<ProtocolFile>& files, const GroupFileContent* groups,
                  std::ostream& out) {
-    // Where each run's text stands first, to flag one copied into another file.
-    std::unordered_map<std::string_view, std::pair<std::size_t, int>> first_seen;
+    // Where each run's text stands, to flag a run that stands in another file too (both
+    // copies: which one is the original cannot be told).
+    std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, int>>> places;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (const ProtocolRun& r : files[i].runs) places[r.text].emplace_back(i, r.line);
     bool all = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const ProtocolFile& f = files[i];
@@ -34,20 +37,19 @@ int verify_files(const std::vector<ProtocolFile>& files, const GroupFileContent*
         if (!f.problem.empty()) out << shown_text(f.path.string()) << ": " << f.problem << "\n";
         for (const ProtocolRun& r : f.runs) {
             RunVerdict v = check_run(r, groups);
-            const auto [at, fresh] = first_seen.try_emplace(r.text, i, r.line);
-            if (!fresh && at->second.first != i) {
-                v.verified = false;
-                v.reasons.push_back("identical to the run at " +
-                                    shown_text(files[at->second.first].path.string()) + ":" +
-                                    std::to_string(at->second.second));
-            }
+            for (const auto& [file, line] : places[r.text])
+                if (file != i) {
+                    v.verified = false;
+                    v.reasons.push_back("identical to the run at " +
+                                        shown_text(files[file].path.string()) + ":" +
+                                        std::to_string(line));
+                }
             out << run_title(f, r) << (v.verified ? ": verified\n" : ": NOT verified\n");
             for (const std::string& why : v.reasons) out << "  " << why << "\n";
             one = one || v.verified;
         }
         all = all && one;
     }
-    // A run copied into a later file makes the earlier one doubtful too.
     return all ? 0 : 1;
 }
 
