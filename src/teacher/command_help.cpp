@@ -37,6 +37,10 @@ constexpr std::array kTexts{
                 "  --out FILE     the file to write; .pdf, .svg or .png gives the format\n"
                 "  --answers      after each sheet a page with the answers (PDF only)\n"
                 "  --dpi D        the resolution of a PNG, 30..600 (default 150)\n"},
+    CommandText{"verify", "re-checks handed-in protocols from the variant book, run by run",
+                "  PROTOCOL...    protocol files of q4, each holding one or more runs\n"
+                "  --groupfile F  the group file the codes were made with: codes are checked\n"
+                "  --             ends the options: the files after it may begin with -\n"},
 };
 
 constexpr std::string_view kHelpLine = "  -h, --help     this help\n";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/protocol_text.hpp"
 #include "support/run_binary.hpp"
 #include "support/temp_dir.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 using testing::read_file;
 using testing::run_shell;
 
-constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+const std::string kHeader = testing::protocol_head(7);
 
 class ExitStatus : public ::testing::Test {
 protected:
@@ -112,14 +113,14 @@ TEST_F(SmallFileSystem, AProtocolBlockThatDoesNotFitIsCutOffAndWrittenWholeLater
         "8k", "head -c 4090 /dev/zero | tr \"\\0\" x > fs/p.txt; cp fs/p.txt before.txt; "
               "cat /dev/zero > fs/fill 2>/dev/null; " +
                   q4 + " --script print.txt --printer fs/p.txt; echo $? > full.rc; " +
-                  "cp fs/p.txt full.txt; rm fs/fill; " + q4 +
+                  "cp fs/p.txt full.txt; rm fs/fill; SOURCE_DATE_EPOCH=1798200000 " + q4 +
                   " --script ready.txt --printer fs/p.txt; echo $? > free.rc; "
                   "cp fs/p.txt free.txt");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(read_file(dir_ / "full.rc"), "74\n");
     EXPECT_EQ(read_file(dir_ / "full.txt"), read_file(dir_ / "before.txt"));
     EXPECT_EQ(read_file(dir_ / "free.rc"), "0\n");
-    EXPECT_EQ(read_file(dir_ / "free.txt"), read_file(dir_ / "before.txt") + kHeader);
+    EXPECT_EQ(read_file(dir_ / "free.txt"), read_file(dir_ / "before.txt") + kHeader + testing::kEndLeft);
     EXPECT_NE(r.err.find("q4: the protocol misses the block \"Вариант  7.\": No space left on "
                          "device\n"),
               std::string::npos)

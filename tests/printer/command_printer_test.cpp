@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/protocol_text.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -150,7 +151,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+const std::string kHeader = testing::protocol_head(7);
 
 class DyingCommand : public ::testing::Test {
 protected:
@@ -179,7 +180,7 @@ TEST_F(DyingCommand, ACommandThatDiesOnABlockIsAFaultAndTheNextRunPrintsItWhole)
     EXPECT_TRUE(testing::text_at(r.frame(testing::find_frame(r, fault)), 21, 9,
                                  "команда печати прекратила работу.", 0x3F));
     EXPECT_EQ(printer.finish(), "");
-    EXPECT_EQ(out(), kHeader);
+    EXPECT_EQ(out(), kHeader + testing::kEndLeft);
 }
 
 TEST_F(DyingCommand, ARunThatEndsBetweenBlocksIsToldAndItsBlocksGoToTheNextRun) {

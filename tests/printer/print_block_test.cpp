@@ -18,6 +18,7 @@
 #include "platform/script_frontend.hpp"
 #include "printer/printer_channel.hpp"
 #include "printer/printer_dialog.hpp"
+#include "support/protocol_text.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -32,7 +33,7 @@ using testing::screens_from;
 using testing::ScriptedRun;
 using testing::text_at;
 
-constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+const std::string kHeader = testing::protocol_head(7);
 const std::vector<std::string> kPrintingOn = {"", "7", "y", ""};
 
 // A protocol file whose chosen writes fail after letting part of the block through.
@@ -102,8 +103,8 @@ TEST(PrinterFault, ThePanelGivesTheReasonAndReadyWritesTheBlockAgainWhole) {
     EXPECT_TRUE(text_at(s, 11, 15, "Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"",
                         0x1E));
     // The five bytes that got through were cut off before the block was written again.
-    EXPECT_EQ(file.content, std::string("earlier run\n") + kHeader);
-    EXPECT_EQ(file.writes, 2);
+    EXPECT_EQ(file.content, std::string("earlier run\n") + kHeader + testing::kEndLeft);
+    EXPECT_EQ(file.writes, 3);  // the cut block, the block again, the end line
 }
 
 TEST(PrinterFault, AFaultThatLastsIsShownUntilItIsGone) {
@@ -120,7 +121,7 @@ TEST(PrinterFault, AFaultThatLastsIsShownUntilItIsGone) {
         EXPECT_TRUE(is_fault_panel(r.frame(n))) << n;
         EXPECT_TRUE(text_at(r.frame(n), 21, 9, "ошибка ввода-вывода.", 0x3F)) << n;
     }
-    EXPECT_EQ(file.content, kHeader);
+    EXPECT_EQ(file.content, kHeader + testing::kEndLeft);
 }
 
 TEST(PrinterFault, LeavingEndsTheRunWithTheMissingBlockNamed) {

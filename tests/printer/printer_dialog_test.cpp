@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "printer/printer_channel.hpp"
+#include "support/protocol_text.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -23,7 +24,7 @@ using testing::ScriptedRun;
 using testing::shows;
 using testing::text_at;
 
-constexpr const char* kHeader = "    Вариант  7.\n    Печать результатов. \n\n";
+const std::string kHeader = testing::protocol_head(7);
 
 const testing::ScreenTest kNotConnected =
     shows(19, 10, "Принтер не подключен. Подключите принтер.");
@@ -78,7 +79,7 @@ TEST(PrinterQuestion, AProtocolKeptInThePageIsAnnouncedInsteadOfAPrinter) {
     EXPECT_TRUE(text_at(on, 41, 14, "\"ENTER\"", 0xBF));
     EXPECT_TRUE(text_at(on, 48, 14, ".", 0x3F));
     EXPECT_EQ(on.cursor_row(), 15);
-    EXPECT_EQ(page.written, kHeader);
+    EXPECT_EQ(page.written, kHeader + testing::kEndLeft);
 }
 
 // Answered "no", the page keeps the protocol all the same, without the panel about it.
@@ -100,7 +101,7 @@ TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
         EXPECT_TRUE(r.run.model.PrintResults) << yes;
         EXPECT_TRUE(screens_from(r, asks_whether_to_print, {asks_printer_on, asks_bodies}))
             << yes;
-        EXPECT_EQ(r.memory_printer.written, kHeader) << yes;
+        EXPECT_EQ(r.memory_printer.written, kHeader + testing::kEndLeft) << yes;
     }
 }
 
@@ -129,7 +130,7 @@ TEST(WaitForPrinter, NotConnectedThenReady) {
     EXPECT_TRUE(text_at(s, 47, 11, ".", 0x3F));
     EXPECT_TRUE(text_at(s, 11, 15, "Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"",
                         0x1E));
-    EXPECT_EQ(r.memory_printer.written, kHeader);
+    EXPECT_EQ(r.memory_printer.written, kHeader + testing::kEndLeft);
 }
 
 TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
@@ -148,7 +149,7 @@ TEST(WaitForPrinter, NotOnLineThenReadyWhileTheMessageIsShown) {
     EXPECT_TRUE(text_at(s, 43, 12, ".", 0x3F));
     EXPECT_TRUE(text_at(s, 11, 15, "Для выхода из программы нажмите клавишу \"n\", затем \"ENTER\"",
                         0x1E));
-    EXPECT_EQ(r.memory_printer.written, kHeader);
+    EXPECT_EQ(r.memory_printer.written, kHeader + testing::kEndLeft);
 }
 
 TEST(WaitForPrinter, LeavingWithNPrintsNothingAndNamesTheBlockThatWaited) {
@@ -200,7 +201,7 @@ TEST_F(ProtocolFile, HeaderIsWrittenFlushedAndAppended) {
     ScriptedRun r({"", "7", "Y", "", "n"}, "/nonexistent/q-4.dat", &printer);
     EXPECT_EQ(r.finish(), 0);
     // Read while the printer is still open: what was printed is on disk already.
-    EXPECT_EQ(testing::read_file(file), std::string("earlier run\n") + kHeader);
+    EXPECT_EQ(testing::read_file(file), std::string("earlier run\n") + kHeader + testing::kEndLeft);
 }
 
 TEST_F(ProtocolFile, NoPrintingLeavesNoFile) {
