@@ -113,7 +113,10 @@ TEST(PracticeRun, SlipsMendedToTheConclusionWithTheSummaryAndNoCode) {
                                    "    Ошибок всего: 3. По видам (сколько раз и где):\n"
                                    "    реакции не по виду связи: 1 (случай E, точка A тела AFC)\n"
                                    "    знак: 1 (случай E, ур. 3, XC)\n"
-                                   "    лишнее слагаемое: 1 (случай F, ур. 8, свободный член)\n\n"))
+                                   "    лишнее слагаемое: 1 (случай F, ур. 8, свободный член)\n\n"
+                                   // RE and RF of variant 1 (q4-teacher answers).
+                                   "    Конец работы: вывод: RE = -23.77, RF = 18.64; "
+                                   "реакция возникает в связи F.\n"))
         << protocol;
     EXPECT_NE(protocol.find("\n    Вывод: работает связь F (RF > 0) - верно.\n\n"), std::string::npos);
     EXPECT_EQ(protocol.find("Код"), std::string::npos);

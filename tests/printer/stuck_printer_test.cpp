@@ -55,7 +55,7 @@ TEST_F(StuckPrinter, ACommandThatNeverReadsIsStoppedAndItsBlocksNamed) {
     EXPECT_EQ(r.err,
               "q4: the printing command \"sleep 100000\" did not read the protocol within 5 "
               "seconds of its end and was stopped; these blocks of the protocol may not have "
-              "been printed: \"Вариант  7.\"\n");
+              "been printed: \"Вариант  7.\", \"Конец работы: ученик вышел из программы.\"\n");
 }
 
 TEST_F(StuckPrinter, ACommandThatCannotBeStartedIsNamedWithTheReason) {

@@ -154,6 +154,9 @@ public:
         return true;  // a line is always there to be typed
     }
     std::int64_t now_ms() override { return clock_; }
+    // The tests' fixed calendar time (recording_frontend.hpp), as q4 gets it from
+    // SOURCE_DATE_EPOCH when the same lines are its script.
+    std::int64_t wall_clock_s() override { return 1798200000; }
     void sleep_ms(int ms) override {
         idle();
         clock_ += ms;
