@@ -29,7 +29,8 @@ attr_is() {
 # 1. Title, help, wrong variant with its help, a valid variant, printing on; n leaves at
 # the body choice.
 printf '%s\n' "" "s" "" "0" "s" "" "c" "07" "y" "" "n" > run1.txt
-"$q4" --script run1.txt --record rec1 --printer protocol.txt || fail "run 1 ended with $?"
+SOURCE_DATE_EPOCH=1798200000 "$q4" --script run1.txt --record rec1 --printer protocol.txt ||
+    fail "run 1 ended with $?"
 frames=$(ls rec1/*.txt | grep -c '/[0-9]*\.txt$')
 [[ $frames == 11 ]] || fail "run 1: $frames frames, expected 11"
 for f in rec1/[0-9]*.txt; do
@@ -81,7 +82,8 @@ row_has rec1/0006.txt 5 'Помощь в исправлении ошибки п�
 row_has rec1/0009.txt 11 'Если во время работы программы Вы будете' 20
 row_has rec1/0010.txt 10 'Включите принтер. Если  клавиша' 23
 attr_is rec1/0010.attr 14 29 bf
-printf '    Вариант  7.\n    Печать результатов. \n\n' > want_protocol.txt
+printf '    Вариант  7.\n    Печать результатов. \n\n    Начало работы: 2026-12-25 12:00:00 UTC; версия %s; режим: экзамен.\n\n    Конец работы: ученик вышел из программы.\n' \
+    "$("$q4" --version | cut -d' ' -f2)" > want_protocol.txt
 cmp -s protocol.txt want_protocol.txt || fail "protocol: $(cat protocol.txt)"
 
 # 2. With a group file: the group choice comes between the variant and the printer.

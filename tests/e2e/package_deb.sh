@@ -128,8 +128,9 @@ frames=(rec/*.png)
 [[ $(tail -c 12 "${frames[0]}" | od -An -tx1 | tr -d ' \n') == 0000000049454e44ae426082 ]] ||
     fail "${frames[0]} does not end with its IEND chunk"
 code=$("$root/usr/bin/q4-teacher" codes q-4.dat | awk 'NR == 2 {print $2}')
-[[ $(tail -n 2 protocol.txt) == "Группа:  ТМ-11
-Код успешного выполнения задачи:  $code" ]] || fail "the protocol ends: $(tail -n 2 protocol.txt)"
+[[ $(tail -n 3 protocol.txt | head -n 2) == "Группа:  ТМ-11
+Код успешного выполнения задачи:  $code" ]] || fail "the protocol ends: $(tail -n 3 protocol.txt)"
+[[ $(tail -n 1 protocol.txt) == "    Конец работы: вывод: "* ]] || fail "the protocol's end line: $(tail -n 1 protocol.txt)"
 # The values of each case end with the one-sided reaction, as the answer key has it.
 mapfile -t values < <(grep -A2 'Величины искомых реакций:' protocol.txt | awk 'NF == 9 && $1 ~ /[0-9]/ {print $9}')
 [[ ${#values[@]} == 2 ]] || fail "the protocol holds ${#values[@]} value lines, not 2"
