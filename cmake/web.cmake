@@ -17,7 +17,9 @@ list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/png/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window_module|png_module|module_places|module_file_check)\\.cpp$")
 # The page's own entry point, and the end of a run that every front end shares.
 list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/app/web_main.cpp
-  ${PROJECT_SOURCE_DIR}/src/app/run_to_end.cpp)
+  ${PROJECT_SOURCE_DIR}/src/app/run_to_end.cpp
+  # For the reading of a fixed calendar time, as q4's SOURCE_DATE_EPOCH.
+  ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp)
 
 # -O2 rather than CMake's -O3: a smaller program, built sooner, and no slower to use.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.hpp"
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
@@ -54,6 +55,7 @@ void tell_group_fault(const std::filesystem::path& file) {
 
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
+    const bool script_given = script.has_value();
     std::optional<q4::Recorder> recorder;
     if (script) recorder.emplace("/q4-record", q4::write_page_png);
     q4::WebPrinter printer;
@@ -61,6 +63,12 @@ void tell_group_fault(const std::filesystem::path& file) {
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, printer);
     tell_group_fault(run.group_file);
+    if (const std::unique_ptr<char, FreeDeleter> name(q4w_address_value("student")); name)
+        run.student = name.get();
+    // Only a script takes a fixed time: a student at the page always has the real one.
+    if (const std::unique_ptr<char, FreeDeleter> time(q4w_address_value("time")); time && script_given)
+        if (const std::optional<std::int64_t> t = q4::source_date_epoch(time.get()))
+            frontend.fix_wall_clock(*t);
     q4::choose_coach(run, q4w_practice() != 0);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
     const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,

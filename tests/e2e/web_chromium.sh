@@ -88,7 +88,7 @@ if driver open "$(url print)" wait-ended dump "$work/print.json" \
         fail "printing: $(json "$work/print.json" 'd["state"], d["status"]')"
     if [ "$(json "$work/print.json" 'd["protocol"]')" = "$(cat "$work/print.protocol")" ] &&
         [ "$(json "$work/print.json" 'd["saveEnabled"], d["saveLabel"]')" = \
-          "(True, 'Сохранить протокол (3 строки)')" ]; then
+          "(True, 'Сохранить протокол (6 строк)')" ]; then
         pass "printing: the page holds the desktop's protocol and offers it"
     else
         fail "printing: protocol $(json "$work/print.json" 'd["protocol"], d["saveEnabled"], d["saveLabel"]')"
@@ -178,7 +178,7 @@ if [ -x "$student" ]; then
     # The same lines but the last two end at the conclusion screen.
     head -n -2 "$work/whole.txt" >"$work/conclusion.txt"
     before=$failures
-    served() { echo "http://127.0.0.1:$port/q4.html?script=$(encode <"$work/$1.txt")"; }
+    served() { echo "http://127.0.0.1:$port/q4.html?time=$SOURCE_DATE_EPOCH&script=$(encode <"$work/$1.txt")"; }
     if driver open "$(served whole)" wait-ended dump "$work/whole.json" \
         open "$(served conclusion)" wait-ended dump "$work/conclusion.json"; then
         [ "$(json "$work/whole.json" 'd["state"], d["status"]')" = "('ended', '0')" ] ||
@@ -208,7 +208,9 @@ if [ -x "$student" ]; then
     if driver open "http://127.0.0.1:$port/q4.html" wait-prompt "Обучающая и контролирующая" \
         lines "$work/whole.txt" wait-ended 120 dump "$work/typed-whole.json"; then
         [ "$(json "$work/typed-whole.json" 'd["state"], d["status"]')" = "('ended', '0')" ] &&
-            [ "$(json "$work/typed-whole.json" 'd["protocol"]')" = "$(cat "$work/whole.protocol")" ] &&
+            # Typed, the run has the real time: the protocols are the same but for it.
+            [ "$(json "$work/typed-whole.json" 'd["protocol"]' | grep -v '^    Начало работы: ')" = \
+              "$(grep -v '^    Начало работы: ' "$work/whole.protocol")" ] &&
             json "$work/typed-whole.json" '"\n".join(d["mirror"])' | grep -qF "$code_line" &&
             pass "whole run typed on the keyboard: ended 0 with the desktop's protocol and the code" ||
             fail "whole run typed: $(json "$work/typed-whole.json" 'd["state"], d["status"], d["message"]')"

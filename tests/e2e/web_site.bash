@@ -25,6 +25,9 @@ mkdir -p "$site"
 (cd "$web" && cp index.html q4* "$site/")
 export Q4_PROFILE=$work/profile
 driver() { node "$here/web_driver.js" "$@"; }
+# The desktop's scripts and the page's (?time=) are given one calendar time, so that
+# their protocols can be compared.
+export SOURCE_DATE_EPOCH=1798200000
 compare() { python3 "$here/web_compare.py" "$@"; }
 encode() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.stdin.read()))'; }
 json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
@@ -40,7 +43,7 @@ desktop() {
         --printer "$work/$name.protocol" 2>/dev/null)
 }
 # url NAME: the page with the lines of $work/NAME.txt as its script.
-url() { echo "file://$site/q4.html?script=$(encode <"$work/$1.txt")"; }
+url() { echo "file://$site/q4.html?time=$SOURCE_DATE_EPOCH&script=$(encode <"$work/$1.txt")"; }
 # last_frame NAME: the number of the last frame the desktop recorded.
 last_frame() { tail -2 "$work/$1/events.txt" | head -1 | cut -d' ' -f2; }
 # serve FOLDER: a web server for FOLDER on a free port of this machine, in $port and

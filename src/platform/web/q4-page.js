@@ -502,6 +502,7 @@ var Q4Page = (function () {
     script: function () { return scriptText; },
     // ?practice=1: a practice run, which says so in the page's title.
     practice: function () { return params.get('practice') === '1'; },
+    addressValue: function (name) { return params.has(name) ? params.get(name) : null; },
     title: function (text) { document.title = text; },
     ended: ended,
     start: start,

@@ -36,6 +36,15 @@ mergeInto(LibraryManager.library, {
     return ptr;
   },
   q4w_script__deps: ['malloc'],
+  q4w_address_value: function (name) {
+    var text = Q4Page.addressValue(UTF8ToString(name));
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(text, ptr, size);
+    return ptr;
+  },
+  q4w_address_value__deps: ['malloc'],
   q4w_practice: function () { return Q4Page.practice() ? 1 : 0; },
   q4w_title: function (text) { Q4Page.title(UTF8ToString(text)); },
   q4w_ended: function (status, message) {

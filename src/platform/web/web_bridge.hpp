@@ -47,6 +47,11 @@ void q4w_protocol(const char* utf8, int length);
 // a script.
 char* q4w_script();
 
+// The value of ?NAME= in the page's address (UTF-8), allocated with malloc; null when
+// the address has none: ?student= (the student's name for the protocol) and, for a
+// scripted page, ?time= (the calendar time, as SOURCE_DATE_EPOCH gives it to q4).
+char* q4w_address_value(const char* name);
+
 // 1 for a practice run (?practice=1 in the address), else 0.
 int q4w_practice();
 // The page's title, UTF-8.

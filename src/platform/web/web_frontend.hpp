@@ -36,6 +36,9 @@ public:
     Key read_key() override;
     bool key_waiting() override;
     std::int64_t now_ms() override;
+    // The real calendar time, or the one fixed for a scripted page.
+    std::int64_t wall_clock_s() override { return fixed_wall_ ? *fixed_wall_ : Frontend::wall_clock_s(); }
+    void fix_wall_clock(std::int64_t seconds) { fixed_wall_ = seconds; }
     void sleep_ms(int ms) override;
     void tone_on(int hz) override;
     void tone_off() override;
@@ -76,6 +79,7 @@ private:
     std::string typed_;                      // the typed line the page was last told
     std::string words_;                      // what the graphics page means
     std::u32string graphics_line_;           // the line typed on the graphics page
+    std::optional<std::int64_t> fixed_wall_;
 };
 
 }  // namespace q4
