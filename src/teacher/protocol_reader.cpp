@@ -378,10 +378,10 @@ void classify(ProtocolError& e) {
     } else if (first == "Ошибка при определении коэффициента") {
         // "при неизвестной XA в уравнении  3."
         const std::vector<std::string_view> t = words(second);
-        if (t.size() == 5 && t[0] == "при" && t[3] == "уравнении" && t[4].ends_with(".")) {
+        if (t.size() == 6 && t[0] == "при" && t[4] == "уравнении" && t[5].ends_with(".")) {
             e.kind = ProtocolErrorKind::Coefficient;
             e.unknown = std::string(t[2]);
-            e.equation = small_int(t[4].substr(0, t[4].size() - 1)).value_or(0);
+            e.equation = small_int(t[5].substr(0, t[5].size() - 1)).value_or(0);
         }
     } else if (first == "Ошибка при  определении  свободного") {
         const std::vector<std::string_view> t = words(second);

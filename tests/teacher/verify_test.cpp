@@ -100,6 +100,26 @@ TEST_F(Verify, EveryVariantsWholeRunIsVerifiedWithItsCode) {
     }
 }
 
+TEST_F(Verify, EveryVariantsPracticeRunIsVerifiedAndHasNoCode) {
+    for (int v = 1; v <= 30; ++v) {
+        testing::RunOptions opt;
+        opt.printing = true;
+        std::vector<std::string> lines =
+            testing::run_script(testing::student_variant(v), testing::bodies_plan(), opt);
+        lines.emplace_back();  // the practice summary
+        testing::ScriptedRun r(lines);
+        r.practise();
+        ASSERT_EQ(r.finish(), 0) << "variant " << v << ": " << r.message;
+        const std::vector<ProtocolFile> files = {read_protocol_text(r.memory_printer.written, "p.txt")};
+        std::ostringstream plain, coded;
+        EXPECT_EQ(verify_files(files, nullptr, plain), 0) << "variant " << v << "\n" << plain.str();
+        EXPECT_NE(plain.str().find(", practice: verified"), std::string::npos) << plain.str();
+        // Practice gives no completion code: against a group file it is no coursework.
+        EXPECT_EQ(verify_files(files, &groups_, coded), 1);
+        EXPECT_NE(coded.str().find("no completion code"), std::string::npos) << coded.str();
+    }
+}
+
 TEST_F(Verify, EachTamperingIsRefusedWithItsReason) {
     const std::string& honest = protocol(7);
     // The value row of case E: its first cell 0.05 higher.
@@ -153,6 +173,33 @@ TEST_F(Verify, ARunHandedInTwiceIsFlaggedInBothFiles) {
     EXPECT_EQ(verify({protocol(3), protocol(4) + protocol(3)}, out), 1);
     EXPECT_NE(out.find("identical to the run at \"p1.txt\":1"), std::string::npos) << out;
     EXPECT_NE(out.find("identical to the run at \"p2.txt\":"), std::string::npos) << out;
+}
+
+TEST(ProtocolReader, AWrongNumberIsReadAsItsErrorAndTheRunsEnd) {
+    testing::RunOptions opt;
+    opt.printing = true;
+    testing::Faults f;
+    f.wrong_equation = 3;
+    f.wrong_column = 2;
+    f.wrong_by = 1;
+    const testing::StudentVariant v = testing::student_variant(9);
+    testing::ScriptedRun r(testing::run_script(v, testing::bodies_plan(), opt, f), "/nonexistent/q-4.dat");
+    ASSERT_EQ(r.finish(), 0) << r.message;
+    const ProtocolFile file = read_protocol_text(r.memory_printer.written, "p.txt");
+    ASSERT_EQ(file.runs.size(), 1u);
+    const ProtocolRun& run = file.runs[0];
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors[0].kind, ProtocolErrorKind::Coefficient);
+    EXPECT_EQ(run.errors[0].equation, 3);
+    EXPECT_EQ(run.errors[0].case_letter, 'E');
+    EXPECT_EQ(run.errors[0].unknown, v.unknown_names.at(1));
+    ASSERT_TRUE(run.end);
+    EXPECT_EQ(run.end->outcome, RunOutcome::CheckFailed);
+    EXPECT_EQ(run.end->step, CheckStep::Coefficients);
+    const RunVerdict verdict = check_run(run, nullptr);
+    EXPECT_FALSE(verdict.verified);
+    ASSERT_FALSE(verdict.reasons.empty());
+    EXPECT_EQ(verdict.reasons[0], "the check found errors in it");
 }
 
 TEST(ProtocolReader, BadFilesAreNamedWithTheirReason) {
