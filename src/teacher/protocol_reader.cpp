@@ -506,8 +506,10 @@ private:
     void line(std::size_t& i) {
         ProtocolRun& r = *run_;
         const std::string_view l = lines_[i];
+        // An error block stays open across the empty line after it: the practice's
+        // dependence panel goes on after one.
         const bool open = open_error_;
-        open_error_ = false;
+        if (!l.empty()) open_error_ = false;
         if (l.empty() || l == "    Печать результатов. ") {
             ++i;
         } else if (starts(l, w::kHead)) {
@@ -573,9 +575,7 @@ private:
             if (!r.end) r.unread_lines.push_back(static_cast<int>(i) + 1);
             ++i;
         } else if (open && !r.errors.empty()) {
-            // A block of the practice's dependence panel goes on after an empty line.
             while (i < lines_.size() && !lines_[i].empty()) r.errors.back().lines.emplace_back(lines_[i++]);
-            open_error_ = true;
         } else {
             r.unread_lines.push_back(static_cast<int>(i) + 1);
             ++i;

@@ -202,6 +202,47 @@ TEST(ProtocolReader, AWrongNumberIsReadAsItsErrorAndTheRunsEnd) {
     EXPECT_EQ(verdict.reasons[0], "the check found errors in it");
 }
 
+// Each error block as q4 prints it, read as its kind with its point or equation.
+TEST(ProtocolReader, EachErrorBlockIsReadAsItsKind) {
+    struct Case {
+        std::string block;
+        ProtocolErrorKind kind;
+        char point;
+        int equation;
+    };
+    const std::vector<Case> cases = {
+        {"Ошибка:\nневерно показаны реакции в точке  C\nтела  AFC\n", ProtocolErrorKind::PictureKind, 'C', 0},
+        {"Ошибка:\nреакция в точке  F  тела\nAFC  отсутствует\n", ProtocolErrorKind::AbsentReaction, 'F', 0},
+        {"Ошибка:\nнет соответствия между направлениями\nреакций в точке D у тел \nAFC и CED\n",
+         ProtocolErrorKind::NestedSystems, 'D', 0},
+        {"Ошибка при расчленении конструкции\nв точке  K\n", ProtocolErrorKind::Dismembering, 'K', 0},
+        {"Ошибка при расчленении конструкции.\n", ProtocolErrorKind::Bodies, 0, 0},
+        {"Ошибка при составлении уравнений\nравновесия.\n", ProtocolErrorKind::EquationCount, 0, 0},
+        {"Ошибка:\nдля тела  AFC  составлено более трех\nуравнений равновесия\n",
+         ProtocolErrorKind::EquationLimits, 0, 0},
+        {"Ошибка при  определении  свободного\nчлена в уравнении  7.\n", ProtocolErrorKind::FreeTerm, 0, 7},
+        {"Ошибка:\ncоставленные Вами девять уравнений равнове-\nсия являются зависимыми. Одно из этих урав-\n"
+         "нений можно получить из других восьми.\n\nЭто уравнение 9 = уравнение 3.\n",
+         ProtocolErrorKind::DependentEquations, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ProtocolFile f = read_protocol_text(
+            "    Вариант  4.\n    Печать результатов. \n\n    Выбранные системы тел: 1, 2, 3.\n\n" +
+                c.block + "\n    Конец работы: ученик вышел из программы.\n",
+            "p.txt");
+        ASSERT_EQ(f.runs.size(), 1u) << c.block;
+        ASSERT_EQ(f.runs[0].errors.size(), 1u) << c.block;
+        const ProtocolError& e = f.runs[0].errors[0];
+        EXPECT_EQ(e.kind, c.kind) << c.block;
+        EXPECT_EQ(e.point, c.point) << c.block;
+        EXPECT_EQ(e.equation, c.equation) << c.block;
+        EXPECT_EQ(e.case_letter, 'E') << c.block;
+        EXPECT_TRUE(f.runs[0].unread_lines.empty()) << c.block;
+        ASSERT_TRUE(f.runs[0].end) << c.block;
+        EXPECT_EQ(f.runs[0].end->outcome, RunOutcome::Left);
+    }
+}
+
 TEST(ProtocolReader, BadFilesAreNamedWithTheirReason) {
     struct Case {
         std::string bytes;
