@@ -502,6 +502,19 @@ private:
 
     int case_index() const { return letter_ == 'E' ? 0 : 1; }
 
+    // The lines after a case's title (line i) that `read` takes, one item each; i is left
+    // after the last of them.
+    template <typename Item>
+    void case_list(std::size_t& i, std::vector<Item>& items,
+                   std::optional<Item> (*read)(std::string_view)) {
+        items.clear();
+        for (++i; i < lines_.size(); ++i) {
+            const std::optional<Item> item = read(lines_[i]);
+            if (!item) break;
+            items.push_back(*item);
+        }
+    }
+
     // One line (or block) of a run from line i; i is left after it.
     void line(std::size_t& i) {
         ProtocolRun& r = *run_;
@@ -525,26 +538,10 @@ private:
             ++i;
         } else if (starts(l, w::kDiagrams) && l.size() == w::kDiagrams.size() + 2) {
             letter_ = l[w::kDiagrams.size()];
-            std::vector<ProtocolPoint>& d = r.diagrams[static_cast<std::size_t>(case_index())];
-            d.clear();
-            ++i;
-            while (i < lines_.size()) {
-                const std::optional<ProtocolPoint> p = diagram_point(lines_[i]);
-                if (!p) break;
-                d.push_back(*p);
-                ++i;
-            }
+            case_list(i, r.diagrams[static_cast<std::size_t>(case_index())], diagram_point);
         } else if (starts(l, w::kEquations) && l.size() == w::kEquations.size() + 2) {
             letter_ = l[w::kEquations.size()];
-            std::vector<DeclaredEquation>& d = r.declared[static_cast<std::size_t>(case_index())];
-            d.clear();
-            ++i;
-            while (i < lines_.size()) {
-                const std::optional<DeclaredEquation> e = declared_equation(lines_[i]);
-                if (!e) break;
-                d.push_back(*e);
-                ++i;
-            }
+            case_list(i, r.declared[static_cast<std::size_t>(case_index())], declared_equation);
         } else if (starts(l, "    Случай возникновения реакции в односторонней связи  ") &&
                    (l.ends_with("E.") || l.ends_with("F."))) {
             letter_ = l[l.size() - 2];

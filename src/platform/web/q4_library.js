@@ -27,24 +27,21 @@ mergeInto(LibraryManager.library, {
   q4w_protocol: function (ptr, length) {
     Q4Page.protocol(UTF8ArrayToString(HEAPU8, ptr, length));
   },
-  q4w_script: function () {
-    var text = Q4Page.script();
+  // A page's text for the program: a copy allocated with malloc, or 0 for none (null).
+  $q4w_copy: function (text) {
     if (text === null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var ptr = _malloc(size);
     stringToUTF8(text, ptr, size);
     return ptr;
   },
-  q4w_script__deps: ['malloc'],
+  $q4w_copy__deps: ['malloc'],
+  q4w_script: function () { return q4w_copy(Q4Page.script()); },
+  q4w_script__deps: ['$q4w_copy'],
   q4w_address_value: function (name) {
-    var text = Q4Page.addressValue(UTF8ToString(name));
-    if (text === null) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var ptr = _malloc(size);
-    stringToUTF8(text, ptr, size);
-    return ptr;
+    return q4w_copy(Q4Page.addressValue(UTF8ToString(name)));
   },
-  q4w_address_value__deps: ['malloc'],
+  q4w_address_value__deps: ['$q4w_copy'],
   q4w_practice: function () { return Q4Page.practice() ? 1 : 0; },
   q4w_title: function (text) { Q4Page.title(UTF8ToString(text)); },
   q4w_ended: function (status, message) {
