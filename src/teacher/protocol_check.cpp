@@ -272,6 +272,9 @@ RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups) {
                               ", RF = " + number(key.RF(), 2) + ", the reaction in " +
                               std::string(1, key.works) + ")");
     }
+    if (run.chosen_constraint != 0 && run.chosen_constraint != key.works)
+        reasons.push_back(std::string("the student's conclusion (the reaction in ") +
+                          run.chosen_constraint + ") is not the book's");
     if (groups) {
         int index = 0;
         for (int g = 1; g <= groups->count && g <= static_cast<int>(groups->names.size()); ++g)

@@ -453,6 +453,7 @@ std::optional<ProtocolEnd> end_of(std::string_view s) {
 }
 
 constexpr std::string_view kVariant = "    Вариант  ";
+constexpr std::string_view kChosen = "    Вывод: работает связь ";
 
 class Reader {
 public:
@@ -563,6 +564,10 @@ private:
             ++i;
         } else if (starts(l, "Код успешного выполнения задачи:  ")) {
             r.code = std::string(trimmed(l.substr(std::string_view("Код успешного выполнения задачи:  ").size())));
+            ++i;
+        } else if (starts(l, kChosen) && l.size() > kChosen.size()) {
+            r.chosen_constraint = l[kChosen.size()];
+            r.conclusion_line = std::string(trimmed(l));
             ++i;
         } else if (l == "    Итоги тренировки:") {
             ++i;

@@ -127,6 +127,10 @@ struct ProtocolRun {
     std::array<std::optional<CaseResults>, 2> results;
     std::vector<ProtocolError> errors;
     std::vector<std::string> practice_summary;  // "Итоги тренировки" lines, as printed
+    // A practice run's answer to the conclusion: "    Вывод: работает связь X ...", the
+    // line as printed and the letter chosen; 0 and empty where the run has none.
+    char chosen_constraint = 0;
+    std::string conclusion_line;
     std::optional<ProtocolEnd> end;
     std::vector<int> unread_lines;  // lines of the run that no rule here reads
     std::string text;               // the run's own lines, as in the file

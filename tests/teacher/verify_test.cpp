@@ -106,7 +106,12 @@ TEST_F(Verify, EveryVariantsPracticeRunIsVerifiedAndHasNoCode) {
         opt.printing = true;
         std::vector<std::string> lines =
             testing::run_script(testing::student_variant(v), testing::bodies_plan(), opt);
-        lines.emplace_back();  // the practice summary
+        // The constraint that works, asked at the conclusion, then the practice summary.
+        lines.back() = testing::solve_rows(testing::plan_rows(testing::student_variant(v),
+                                                              testing::bodies_plan(), 'E'))->x[8] > 0
+                           ? "E"
+                           : "F";
+        lines.emplace_back();
         testing::ScriptedRun r(lines);
         r.practise();
         ASSERT_EQ(r.finish(), 0) << "variant " << v << ": " << r.message;
@@ -114,6 +119,8 @@ TEST_F(Verify, EveryVariantsPracticeRunIsVerifiedAndHasNoCode) {
         std::ostringstream plain, coded;
         EXPECT_EQ(verify_files(files, nullptr, plain), 0) << "variant " << v << "\n" << plain.str();
         EXPECT_NE(plain.str().find(", practice: verified"), std::string::npos) << plain.str();
+        EXPECT_NE(files[0].runs[0].chosen_constraint, 0) << "variant " << v;
+        EXPECT_TRUE(files[0].runs[0].unread_lines.empty()) << "variant " << v;
         // Practice gives no completion code: against a group file it is no coursework.
         EXPECT_EQ(verify_files(files, &groups_, coded), 1);
         EXPECT_NE(coded.str().find("no completion code"), std::string::npos) << coded.str();
