@@ -64,8 +64,19 @@ std::optional<int> small_int(std::string_view s) {
     return v;
 }
 
-// A row of printed cells: exactly n numbers, one after the other.
+// A row of printed cells: exactly n numbers, one after the other. Cells are 8 characters
+// wide, and a number that fills its cell has no blank before it: a row of exactly n cells
+// is read cell by cell.
 bool cells(std::string_view s, std::size_t n, PrintedNumber* out) {
+    if (s.size() == 8 * n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string_view cell = s.substr(8 * i, 8);
+            const std::optional<PrintedNumber> v = take_number(cell);
+            if (!v || !trimmed(cell).empty()) return false;
+            out[i] = *v;
+        }
+        return true;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const std::optional<PrintedNumber> v = take_number(s);
         if (!v) return false;

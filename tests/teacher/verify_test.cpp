@@ -288,6 +288,14 @@ TEST_F(Verify, TheReaderGivesWhatTheProtocolHolds) {
         EXPECT_EQ(r.declared[static_cast<std::size_t>(c)].size(), 9u);
     }
     EXPECT_TRUE(r.unread_lines.empty());
+
+    // A number that fills its cell of 8 has no blank before it, and is still its own cell.
+    const std::string values = line_after(protocol(5), "    Величины искомых реакций:", 1);
+    const std::string wide = values.substr(0, 8) + "12345.67" + values.substr(16);
+    const ProtocolFile w = read_protocol_text(replaced(protocol(5), values, wide), "w.txt");
+    ASSERT_TRUE(w.runs.at(0).results[0] && w.runs[0].results[0]->whole);
+    EXPECT_EQ(w.runs[0].results[0]->values[1].value, 12345.67);
+    EXPECT_EQ(w.runs[0].results[0]->values[2].value, r.results[0]->values[2].value);
 }
 
 }  // namespace
