@@ -32,11 +32,13 @@ struct Made {
     int status = -1;
 };
 
-// The protocol of a whole correct run of variant v, group 1 of a two-group file.
-Made protocol_of(int v, const std::filesystem::path& group_file) {
+// The protocol of a whole correct run of variant v, group 1 of a two-group file; with
+// between "y" case F asks only the column of the one-sided reaction again.
+Made protocol_of(int v, const std::filesystem::path& group_file, const std::string& between = "") {
     testing::RunOptions opt;
     opt.printing = true;
     opt.group_file = true;
+    opt.between = between;
     testing::ScriptedRun r(testing::run_script(testing::student_variant(v), testing::bodies_plan(), opt),
                            group_file);
     Made m;
@@ -97,6 +99,9 @@ TEST_F(Verify, EveryVariantsWholeRunIsVerifiedWithItsCode) {
         std::string out;
         EXPECT_EQ(verify({protocol(v)}, out), 0) << "variant " << v << "\n" << out;
         EXPECT_NE(out.find(": verified\n"), std::string::npos) << out;
+        const Made reduced = protocol_of(v, dir_ / "q-4.dat", "y");
+        EXPECT_EQ(reduced.status, 0);
+        EXPECT_EQ(verify({reduced.protocol}, out), 0) << "variant " << v << ", case F reduced\n" << out;
     }
 }
 
