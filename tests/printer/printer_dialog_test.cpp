@@ -91,7 +91,7 @@ TEST(PrinterQuestion, AProtocolKeptInThePageIsKeptAfterNoToo) {
     EXPECT_EQ(r.finish(), 0);
     EXPECT_TRUE(r.run.model.PrintResults);
     EXPECT_TRUE(screens_from(r, asks_whether_to_print, {asks_bodies}));
-    EXPECT_EQ(page.written, kHeader);
+    EXPECT_EQ(page.written, kHeader + testing::kEndLeft);
 }
 
 TEST(PrinterQuestion, TheFourFormsOfYesTurnPrintingOn) {
