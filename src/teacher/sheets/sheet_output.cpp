@@ -52,6 +52,31 @@ void draw_pages(cairo_t* cr, double units_per_mm, const std::vector<BookPage>& p
 
 std::string status_text(cairo_status_t s) { return cairo_status_to_string(s); }
 
+WriteOutcome refused(const WholeFile& file) {
+    WriteOutcome out;
+    out.bad_target = file.fault().kind == FileFault::Kind::Refused;
+    out.fault = file.fault().reason;
+    return out;
+}
+
+// A failed write is told with the file's reason; cairo only knows that its stream
+// failed. Pages that failed to draw are not put in place either.
+WriteOutcome put_in_place(WholeFile& file, cairo_status_t status) {
+    WriteOutcome out;
+    if (file.fault().kind == FileFault::Kind::None && status != CAIRO_STATUS_SUCCESS) {
+        out.fault = "cannot draw the pages: " + status_text(status);
+        return out;
+    }
+    if (!file.commit()) {
+        out.bad_target = file.fault().kind == FileFault::Kind::Refused;
+        out.in_place = file.fault().kind == FileFault::Kind::Unsynced;
+        out.fault = file.fault().reason;
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
 }  // namespace
 
 std::optional<SheetFormat> sheet_format_of(const std::string& path) {
@@ -70,13 +95,8 @@ PixelSize png_page_size(int dpi) {
 
 WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const std::vector<BookPage>& pages,
                               const SheetFonts& fonts, int dpi, SheetRecord* record) {
-    WriteOutcome out;
     WholeFile file(path);
-    if (file.fault().kind != FileFault::Kind::None) {
-        out.bad_target = file.fault().kind == FileFault::Kind::Refused;
-        out.fault = file.fault().reason;
-        return out;
-    }
+    if (file.fault().kind != FileFault::Kind::None) return refused(file);
     const double w_pt = kPageWidthMm * kPointsPerMm, h_pt = kPageHeightMm * kPointsPerMm;
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
     if (format == SheetFormat::Png) {
@@ -105,20 +125,27 @@ WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const
         cairo_surface_finish(s.get());
         if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.get());
     }
-    // A failed write is told with the file's reason; cairo only knows that its stream
-    // failed. Pages that failed to draw are not put in place either.
-    if (file.fault().kind == FileFault::Kind::None && status != CAIRO_STATUS_SUCCESS) {
-        out.fault = "cannot draw the pages: " + status_text(status);
-        return out;
-    }
-    if (!file.commit()) {
-        out.bad_target = file.fault().kind == FileFault::Kind::Refused;
-        out.in_place = file.fault().kind == FileFault::Kind::Unsynced;
-        out.fault = file.fault().reason;
-        return out;
-    }
-    out.ok = true;
-    return out;
+    return put_in_place(file, status);
+}
+
+WriteOutcome write_pdf_document(const std::string& path, const std::string& title, const SheetFonts& fonts,
+                                const std::function<void(SheetCanvas&)>& draw) {
+    WholeFile file(path);
+    if (file.fault().kind != FileFault::Kind::None) return refused(file);
+    Surface s(cairo_pdf_surface_create_for_stream(write_to, &file, kPageWidthMm * kPointsPerMm,
+                                                  kPageHeightMm * kPointsPerMm));
+    cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_CREATOR, "q4-teacher");
+    Context cr(cairo_create(s.get()));
+    cairo_scale(cr.get(), kPointsPerMm, kPointsPerMm);
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    SheetCanvas canvas{cr.get(), fonts, nullptr};
+    draw(canvas);
+    cairo_status_t status = cairo_status(cr.get());
+    cr.reset();
+    cairo_surface_finish(s.get());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.get());
+    return put_in_place(file, status);
 }
 
 }  // namespace q4

@@ -4,6 +4,7 @@
 // included, leaves no file, whole or half, behind, and an earlier file of the name as it
 // was.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,5 +37,11 @@ struct WriteOutcome {
 // `pages` is not empty; SVG and PNG take one page only. `dpi` is read for PNG only.
 WriteOutcome write_book_pages(const std::string& path, SheetFormat format, const std::vector<BookPage>& pages,
                               const SheetFonts& fonts, int dpi, SheetRecord* record = nullptr);
+
+// Any other A4 PDF of the instructor's tool, written the same way: `draw` gets a canvas in
+// millimetres from the top left corner of the first page and ends every page it draws
+// (cairo_show_page), the last one too.
+WriteOutcome write_pdf_document(const std::string& path, const std::string& title, const SheetFonts& fonts,
+                                const std::function<void(SheetCanvas&)>& draw);
 
 }  // namespace q4
