@@ -74,14 +74,16 @@ void students_table(ReportPages& p, const ClassReport& r) {
                                         s.variant ? std::to_string(s.variant) : "",
                                         s.group,
                                         std::to_string(s.attempts),
-                                        s.verified ? std::to_string(s.first_verified) : (s.completed ? "не проверено" : "нет"),
+                                        s.completed ? "да" : "нет",
+                                        s.verified ? std::to_string(s.first_verified) : "—",
                                         s.date};
         for (int e : s.errors_by_step) row.push_back(std::to_string(e));
         rows.push_back(row);
     }
-    draw_table(p, "Студенты",
-               {{"студент", 38}, {"вар.", 10, true}, {"группа", 20}, {"попыток", 16, true}, {"успех с", 22, true},
-                {"дата", 22}, {"тела", 11, true}, {"реакц.", 13, true}, {"уравн.", 14, true}, {"реш.", 10, true}},
+    draw_table(p, "Студенты (провер.: попытка с проверенным решением; затем ошибки по шагам)",
+               {{"студент", 36}, {"вар.", 10, true}, {"группа", 18}, {"попыток", 16, true}, {"решено", 15, true},
+                {"провер.", 16, true}, {"дата", 22}, {"тела", 11, true}, {"реакц.", 13, true}, {"уравн.", 13, true},
+                {"реш.", 10, true}},
                rows);
 }
 
