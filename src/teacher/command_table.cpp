@@ -8,6 +8,7 @@
 #include "data/variant_book.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/group_commands.hpp"
+#include "teacher/report/report_command.hpp"
 #include "teacher/sheets/sheet_command.hpp"
 #include "teacher/variants_json.hpp"
 #include "teacher/verify_command.hpp"
@@ -72,6 +73,8 @@ constexpr std::array kCommands{
     TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D]",
                    sheet_command},
     TeacherCommand{"verify", "PROTOCOL... [--groupfile q-4.dat]", run_verify},
+    TeacherCommand{"report", "FILES-OR-FOLDER... --out class.pdf [--csv grades.csv] [--json data.json] [--groupfile q-4.dat]",
+                   report_command},
 };
 
 }  // namespace
