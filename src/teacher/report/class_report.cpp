@@ -32,7 +32,7 @@ const KindName& named(ReportErrorKind kind) { return kKinds[static_cast<int>(kin
 
 int index(ReportStep s) { return static_cast<int>(s); }
 
-StudentRow student_row(const ProtocolFile& f) {
+StudentRow student_row(const StudentProtocol& f) {
     StudentRow row;
     row.file = f.path;
     const std::string stem = std::filesystem::path(f.path).stem().string();
@@ -75,9 +75,9 @@ void count_errors(const ClassRun& r, ClassReport& c) {
     }
 }
 
-std::vector<SlipRow> slip_rows(const std::vector<ProtocolFile>& files) {
+std::vector<SlipRow> slip_rows(const std::vector<StudentProtocol>& files) {
     std::map<std::pair<std::string, std::string>, int> counts;
-    for (const ProtocolFile& f : files)
+    for (const StudentProtocol& f : files)
         for (const ClassRun& r : f.runs)
             for (const RunSlip& s : r.slips) ++counts[{s.kind, s.named}];
     std::vector<SlipRow> rows;
@@ -126,9 +126,9 @@ const char* step_title(ReportStep step) {
 const char* kind_key(ReportErrorKind kind) { return named(kind).key; }
 const char* kind_title(ReportErrorKind kind) { return named(kind).title; }
 
-ClassReport class_report(const std::vector<ProtocolFile>& files, std::vector<UnreadFile> unread) {
+ClassReport class_report(const std::vector<StudentProtocol>& files, std::vector<UnreadFile> unread) {
     ClassReport c;
-    for (const ProtocolFile& f : files) {
+    for (const StudentProtocol& f : files) {
         c.students.push_back(student_row(f));
         for (const ClassRun& r : f.runs)
             if (!r.practice) count_errors(r, c);

@@ -60,7 +60,7 @@ struct ClassReport {
     std::vector<UnreadFile> unread;
 };
 
-ClassReport class_report(const std::vector<ProtocolFile>& files, std::vector<UnreadFile> unread);
+ClassReport class_report(const std::vector<StudentProtocol>& files, std::vector<UnreadFile> unread);
 
 // Short names of the steps and kinds: for JSON keys ("bodies", "body_choice") and, in
 // Russian, for the pages and charts.

@@ -2,7 +2,7 @@
 // What the class report knows of one handed-in protocol file: its runs, each with the
 // facts the report counts (variant, mode, date, student and group, how it ended, whether
 // it was verified, the errors the checks reported and the slips practice named). Filled
-// from the protocol reader; the report's own counting starts from here.
+// from the protocol reader (report_input.hpp); the report's counting starts from here.
 
 #include <string>
 #include <vector>
@@ -55,15 +55,17 @@ struct ClassRun {
     std::vector<RunSlip> slips;
 };
 
-struct ProtocolFile {
+struct StudentProtocol {
     std::string path;  // as it was named or found in a folder
     std::vector<ClassRun> runs;
 };
 
-// A file the report could not read, and why ("not a protocol", "not UTF-8"...).
+// A file the report could not read whole, and why ("is not a protocol of q4"...). A file
+// read in part (cut off after some whole runs) still counts with the runs it holds.
 struct UnreadFile {
     std::string path;
     std::string reason;
+    bool read_in_part = false;
 };
 
 }  // namespace q4

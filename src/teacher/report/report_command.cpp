@@ -89,9 +89,10 @@ int report_command(CommandArgs args, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    ReportInput input = read_report_input(r.inputs, groups);
+    ReportInput input = read_report_input(r.inputs, groups ? &*groups : nullptr);
     for (const UnreadFile& u : input.unread)
-        err << "q4-teacher report: " << shown_text(u.path) << " left out: " << u.reason << "\n";
+        err << "q4-teacher report: " << shown_text(u.path) << (u.read_in_part ? " read in part: " : " left out: ")
+            << u.reason << "\n";
     const ClassReport report = class_report(input.files, std::move(input.unread));
 
     int pages = 0;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "teacher/protocol_check.hpp"
+
 namespace q4 {
 
 namespace {
@@ -46,23 +48,77 @@ std::optional<std::string> read_regular(const std::string& path, std::string& re
     return text;
 }
 
-void read_one(const std::string& path, const std::optional<GroupFileContent>& groups, ReportInput& in) {
+std::optional<ReportErrorKind> report_kind(ProtocolErrorKind kind) {
+    switch (kind) {
+        case ProtocolErrorKind::PictureKind: return ReportErrorKind::ReactionKind;
+        case ProtocolErrorKind::AbsentReaction: return ReportErrorKind::AbsentReaction;
+        case ProtocolErrorKind::NestedSystems: return ReportErrorKind::NestedSystems;
+        case ProtocolErrorKind::Dismembering: return ReportErrorKind::Dismembering;
+        case ProtocolErrorKind::Bodies: return ReportErrorKind::BodyChoice;
+        case ProtocolErrorKind::EquationCount: return ReportErrorKind::EquationCount;
+        case ProtocolErrorKind::EquationLimits: return ReportErrorKind::EquationLimits;
+        case ProtocolErrorKind::Coefficient: return ReportErrorKind::Coefficient;
+        case ProtocolErrorKind::FreeTerm: return ReportErrorKind::FreeTerm;
+        case ProtocolErrorKind::DependentEquations: return ReportErrorKind::DependentSystem;
+        case ProtocolErrorKind::Other: break;
+    }
+    return std::nullopt;
+}
+
+// The hint printed between the error's two lines and the slip's line names the slip in
+// the student's words; without one, the number it was typed for does.
+std::string slip_named(const ProtocolError& e) {
+    std::string hint;
+    for (std::size_t i = 2; i < e.lines.size(); ++i) {
+        if (e.lines[i].starts_with("Введено:")) break;
+        hint += (hint.empty() ? "" : " ") + e.lines[i];
+    }
+    constexpr std::string_view kLooks = "Похоже, ";
+    if (hint.starts_with(kLooks)) hint.erase(0, kLooks.size());
+    if (!hint.empty()) return hint;
+    if (e.kind == ProtocolErrorKind::FreeTerm) return "свободный член уравнения " + std::to_string(e.equation);
+    return "коэффициент при " + e.unknown + " в уравнении " + std::to_string(e.equation);
+}
+
+void read_one(const std::string& path, const GroupFileContent* groups, ReportInput& in) {
     std::string reason;
     const std::optional<std::string> text = read_regular(path, reason);
     if (!text) {
         in.unread.push_back({path, reason});
         return;
     }
-    ProtocolFacts facts = protocol_facts(path, *text, groups);
-    if (facts.file)
-        in.files.push_back(std::move(*facts.file));
-    else
-        in.unread.push_back({path, facts.reason});
+    const ProtocolFile read = read_protocol_text(*text, path);
+    if (read.runs.empty()) {
+        in.unread.push_back({path, read.problem.empty() ? "holds no run of q4" : read.problem});
+        return;
+    }
+    if (!read.problem.empty()) in.unread.push_back({path, read.problem, true});
+    StudentProtocol student{path, {}};
+    for (const ProtocolRun& run : read.runs) student.runs.push_back(class_run(run, groups));
+    in.files.push_back(std::move(student));
 }
 
 }  // namespace
 
-ReportInput read_report_input(const std::vector<std::string>& paths, const std::optional<GroupFileContent>& groups) {
+ClassRun class_run(const ProtocolRun& run, const GroupFileContent* groups) {
+    ClassRun r;
+    r.variant = run.variant;
+    r.practice = run.practice;
+    // "2026-12-25 21:55:14 UTC": the day is what a gradebook takes.
+    if (run.head) r.date = run.started_text.substr(0, run.started_text.find(' '));
+    r.student = run.student;
+    r.group = run.group;
+    r.complete = run.end && run.end->outcome == RunOutcome::Concluded;
+    r.verified = r.complete && check_run(run, groups).verified;
+    for (const ProtocolError& e : run.errors) {
+        const std::optional<ReportErrorKind> kind = report_kind(e.kind);
+        if (kind) r.errors.push_back({*kind, e.unknown, e.equation});
+        if (e.slip) r.slips.push_back({e.slip->kind, slip_named(e)});
+    }
+    return r;
+}
+
+ReportInput read_report_input(const std::vector<std::string>& paths, const GroupFileContent* groups) {
     ReportInput in;
     for (const std::string& path : paths) {
         std::error_code ec;

@@ -1,32 +1,30 @@
 #pragma once
 // The protocols a report is made of: the files named, and the files of the folders
-// named, each read and split into its runs; every file that is no protocol is named
-// with the reason and left out, and the rest are still read.
+// named, each read and split into its runs (protocol_reader.hpp) and each run judged
+// (protocol_check.hpp); every file that is no protocol is named with the reason and left
+// out, and the rest are still read.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "group/group_file.hpp"
+#include "teacher/protocol_reader.hpp"
 #include "teacher/report/class_runs.hpp"
 
 namespace q4 {
 
 struct ReportInput {
-    std::vector<ProtocolFile> files;  // in the order named, a folder's files by name
-    std::vector<UnreadFile> unread;
+    std::vector<StudentProtocol> files;  // in the order named, a folder's files by name
+    std::vector<UnreadFile> unread;      // also those read in part, which are in files too
 };
 
-// `groups`, when given, is what the completion codes are checked against.
-ReportInput read_report_input(const std::vector<std::string>& paths, const std::optional<GroupFileContent>& groups);
+// `groups`, when given, is what the completion codes are checked against. A folder's
+// folders are not entered (each is named as left out); a FIFO or a device is never
+// opened.
+ReportInput read_report_input(const std::vector<std::string>& paths, const GroupFileContent* groups);
 
-// One protocol file's text (its name for the messages): its runs, or why it is none.
-struct ProtocolFacts {
-    std::optional<ProtocolFile> file;
-    std::string reason;  // when file is empty
-};
-ProtocolFacts protocol_facts(const std::string& path, const std::string& text,
-                             const std::optional<GroupFileContent>& groups);
+// The facts of one run as the report counts them; `groups` as above.
+ClassRun class_run(const ProtocolRun& run, const GroupFileContent* groups);
 
 }  // namespace q4

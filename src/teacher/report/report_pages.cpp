@@ -22,7 +22,7 @@ void class_page(ReportPages& p, const ClassReport& r) {
     std::vector<std::string> lines = {count_line(r),
                                       "Попытки и ошибки — по прогонам экзамена; оговорки — по тренировкам."};
     if (!r.unread.empty())
-        lines.push_back("Не прочитано файлов: " + std::to_string(r.unread.size()) + " (список в конце).");
+        lines.push_back("Файлов, прочитанных не целиком: " + std::to_string(r.unread.size()) + " (список в конце).");
     draw_lines(p, lines);
     std::vector<Bar> steps, kinds;
     for (int s = 0; s < kReportStepCount; ++s)
@@ -90,8 +90,8 @@ void students_table(ReportPages& p, const ClassReport& r) {
 void unread_list(ReportPages& p, const ClassReport& r) {
     if (r.unread.empty()) return;
     std::vector<std::vector<std::string>> rows;
-    for (const UnreadFile& u : r.unread) rows.push_back({u.path, u.reason});
-    draw_table(p, "Не прочитанные файлы", {{"файл", 90}, {"почему", 90}}, rows);
+    for (const UnreadFile& u : r.unread) rows.push_back({u.path, u.read_in_part ? "прочитан частично" : "пропущен", u.reason});
+    draw_table(p, "Файлы, прочитанные не целиком", {{"файл", 80}, {"", 30}, {"почему", 70}}, rows);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ std::string report_json(const ClassReport& report) {
     out += "],\n\"class\": " + class_json(report) + ",\n\"unread\": [";
     for (std::size_t i = 0; i < report.unread.size(); ++i)
         out += std::string(i ? ",\n  " : "\n  ") + "{\"file\": " + json_string(report.unread[i].path) +
-               ", \"reason\": " + json_string(report.unread[i].reason) + "}";
+               ", \"reason\": " + json_string(report.unread[i].reason) +
+               ", \"read_in_part\": " + boolean(report.unread[i].read_in_part) + "}";
     return out + "]}\n";
 }
 
