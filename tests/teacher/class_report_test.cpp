@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "group/group_file.hpp"
+#include "platform/utf8.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
 #include "support/teacher_run.hpp"
@@ -33,6 +35,7 @@ struct Attempt {
     int column = 0;
     int equation = 0;
     bool wrong_offer = false;  // the eighth offer of systems, which exists in no construction
+    bool cut_off = false;      // the protocol ends in the middle of a line of this run
 };
 
 struct Student {
@@ -40,7 +43,12 @@ struct Student {
     std::string name;  // the name line; empty for none
     int variant;
     std::vector<Attempt> attempts;
+    int group = 0;  // 1..2 of the group file, 0 for a run without one
 };
+
+// Every student runs q4 where the group file lies, as in the lab.
+
+const std::vector<std::string> kGroups = {"ТМ-11", "ТМ-12"};
 
 Attempt correct() { return {bodies_plan(), {}, ""}; }
 
@@ -64,6 +72,12 @@ Attempt count_eight() {
     Faults f;
     f.count = "8";
     return {bodies_plan(), f, "equation_count"};
+}
+
+Attempt cut_off() {
+    Attempt a = correct();
+    a.cut_off = true;
+    return a;
 }
 
 Attempt eighth_offer() {
@@ -91,34 +105,43 @@ std::vector<Student> the_class() {
     Plan nested = bodies_plan();
     nested.chosen = {1, 2, 3, 5};
     return {
-        {"petrov.txt", "Петров Пётр", 1, {picture_at(1, 1, 2, "reaction_kind"), count_eight(), correct()}},
-        {"s02.txt", "", 7, {wrong_number(4, 3), wrong_number(2, 10), correct()}},
+        {"petrov.txt", "Петров Пётр", 1, {picture_at(1, 1, 2, "reaction_kind"), count_eight(), correct()}, 1},
+        {"s02.txt", "", 7, {wrong_number(4, 3), wrong_number(2, 10), correct()}, 2},
         {"s03.txt", "", 1,
          {picture_at(1, 2, 4, "absent_reaction"), picture_at(5, 1, 9, "nested_systems", nested),
-          picture_at(2, 1, 6, "dismembering"), eighth_offer()}},
-        {"s04.txt", "Сидорова, Анна", 14, {dependent(), correct()}},
-        {"s05.txt", "=cmd", 21, {four_for_body_one(), wrong_number(7, 1), wrong_number(7, 1)}},
-        {"s06.txt", "", 1, {correct()}},
-        {"s07.txt", "", 1, {correct(), correct()}},
-        {"s08.txt", "", 7, {correct()}},
+          picture_at(2, 1, 6, "dismembering"), eighth_offer()},
+         1},
+        {"s04.txt", "Сидорова, Анна", 14, {dependent(), correct()}, 2},
+        {"s05.txt", "=cmd", 21, {four_for_body_one(), wrong_number(7, 1), wrong_number(7, 1)}, 1},
+        {"s06.txt", "", 1, {correct()}, 2},
+        {"s07.txt", "", 1, {correct(), correct()}, 1},
+        {"s08.txt", "", 7, {correct()}, 2},
+        {"cut.txt", "", 1, {cut_off()}},
     };
 }
 
-std::string protocol_of(int variant, const Attempt& a, const std::string& name) {
+std::string protocol_of(int variant, const Attempt& a, const std::string& name, int group,
+                        const std::filesystem::path& group_file) {
     RunOptions opt;
     opt.printing = true;
+    opt.group_file = group != 0;
+    opt.group = group;
     std::vector<std::string> lines = run_script(student_variant(variant), a.plan, opt, a.faults);
     if (a.wrong_offer) {
-        // Title, variant, printing and its ENTER, seven offers; "y" to the eighth, then
-        // the error's ENTER and the correction message's.
-        lines.resize(12);
+        // Title, variant, the group, printing and its ENTER, seven offers; "y" to the
+        // eighth, then the error's ENTER and the correction message's.
+        lines.resize(static_cast<std::size_t>(12 + group));
         lines.back() = "y";
         lines.insert(lines.end(), {"", ""});
     }
-    ScriptedRun r(lines);
+    ScriptedRun r(lines, group ? group_file : "/nonexistent/q-4.dat");
     r.run.student = name;
     EXPECT_EQ(r.finish(), 0) << r.message;
-    return r.memory_printer.written;
+    const std::string& whole = r.memory_printer.written;
+    if (!a.cut_off) return whole;
+    std::size_t cut = whole.size() / 2;
+    while (whole[cut - 1] == '\n') ++cut;
+    return whole.substr(0, cut);
 }
 
 void insert(std::vector<std::string>& lines, std::size_t at, std::vector<std::string> what) {
@@ -156,6 +179,17 @@ std::string practice_protocol() {
     return r.memory_printer.written;
 }
 
+// The text in code page 1251, as an editor of another system would save it.
+std::string cp1251(const std::string& utf8) {
+    std::string out;
+    for (char32_t c : utf8_decode(utf8)) {
+        if (c < 0x80) out += static_cast<char>(c);
+        else if (c >= 0x410 && c <= 0x44F) out += static_cast<char>(0xC0 + (c - 0x410));
+        else out += c == U'Ё' ? '\xA8' : c == U'ё' ? '\xB8' : '?';
+    }
+    return out;
+}
+
 struct Shell {
     int status = -1;
     std::string out;
@@ -190,7 +224,7 @@ for s in c['slips']: print('slip', s['kind'], s['count'], sep='|')
 for v in c['variants']:
     a = v['attempts_to_success']
     print('variant', v['variant'], v['students'], v['succeeded'], None if a is None else '%.3f' % a, sep='|')
-for u in d['unread']: print('unread', os.path.basename(u['file']), sep='|')
+for u in d['unread']: print('unread', os.path.basename(u['file']), int(u['read_in_part']), sep='|')
 )";
 
 std::string lines_sorted(const std::vector<std::string>& lines) {
@@ -232,14 +266,16 @@ Planted what_was_planted(const std::vector<Student>& students) {
     for (const std::string& k : kKinds) p.by_kind[k] = 0;
     for (const std::string& s : kSteps) p.by_step[s] = 0;
     p.csv = "id,variant,group,completed,verified,attempts,date\r\n";
-    for (const Student& s : students) {
+    std::vector<Student> by_file = students;  // a folder is read in the order of its names
+    std::sort(by_file.begin(), by_file.end(), [](const Student& a, const Student& b) { return a.file < b.file; });
+    for (const Student& s : by_file) {
         const StudentVariant v = student_variant(s.variant);
         std::map<std::string, int> steps;
         int first = 0;
         for (std::size_t i = 0; i < s.attempts.size(); ++i) {
             const Attempt& a = s.attempts[i];
             if (a.kind.empty()) {
-                if (first == 0) first = static_cast<int>(i) + 1;
+                if (first == 0 && !a.cut_off) first = static_cast<int>(i) + 1;
                 continue;
             }
             ++p.by_kind[a.kind];
@@ -252,13 +288,15 @@ Planted what_was_planted(const std::vector<Student>& students) {
         for (const std::string& step : kSteps) by_step += (by_step.empty() ? "" : ",") + std::to_string(steps[step]);
         const std::string id = s.name.empty() ? s.file.substr(0, s.file.size() - 4) : s.name;
         const std::string date = first ? "2026-12-25" : "";
-        p.json_lines.push_back("student|" + id + "|" + std::to_string(s.variant) + "||" +
+        // Only a successful run prints the group.
+        const std::string group = s.group && first ? kGroups.at(static_cast<std::size_t>(s.group - 1)) : "";
+        p.json_lines.push_back("student|" + id + "|" + std::to_string(s.variant) + "|" + group + "|" +
                                std::to_string(s.attempts.size()) + "|" + (first ? "1|1|" : "0|0|") +
                                (first ? std::to_string(first) : "None") + "|" + (first ? date : "None") + "|" +
                                by_step);
         std::string csv_id = id.find(',') != std::string::npos ? "\"" + id + "\"" : id;
         if (id[0] == '=') csv_id = "'" + id;
-        p.csv += csv_id + "," + std::to_string(s.variant) + ",," + (first ? "1,1," : "0,0,") +
+        p.csv += csv_id + "," + std::to_string(s.variant) + "," + group + "," + (first ? "1,1," : "0,0,") +
                  std::to_string(s.attempts.size()) + "," + date + "\r\n";
         std::array<int, 3>& var = variants[s.variant];
         ++var[0];
@@ -336,22 +374,27 @@ void expect_bars(const std::vector<int>& drawn, std::size_t& at, const std::vect
 TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
     const std::vector<Student> students = the_class();
     TempDir dir;
+    write_file(dir / "q-4.dat", encode_group_file(123, -45, kGroups));
     const std::filesystem::path folder = dir / "handed-in";
     std::filesystem::create_directories(folder / "old");
     for (const Student& s : students) {
         std::string text;
-        for (const Attempt& a : s.attempts) text += protocol_of(s.variant, a, s.name);
+        for (const Attempt& a : s.attempts) text += protocol_of(s.variant, a, s.name, s.group, dir / "q-4.dat");
         write_file(folder / s.file, text);
     }
     write_file(folder / "zz-practice.txt", practice_protocol() + practice_protocol());
     write_file(folder / "notes.txt", "Список группы\nПетров\n");
+    // A correct run in the code page of another system's editor.
+    write_file(folder / "cp1251.txt", cp1251(protocol_of(1, correct(), "", 0, {})));
     write_file(folder / "photo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
 
     const TeacherRun r = teacher_run({"report", folder.string(), "--out", (dir / "class.pdf").string(), "--csv",
-                                      (dir / "grades.csv").string(), "--json", (dir / "class.json").string()});
+                                      (dir / "grades.csv").string(), "--json", (dir / "class.json").string(),
+                                      "--groupfile", (dir / "q-4.dat").string()});
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* bad : {"notes.txt", "photo.png", "old"})
+    for (const char* bad : {"notes.txt", "photo.png", "old", "cp1251.txt"})
         EXPECT_NE(r.err.find(std::string(bad) + "\" left out: "), std::string::npos) << bad << "\n" << r.err;
+    EXPECT_NE(r.err.find("cut.txt\" read in part: "), std::string::npos) << r.err;
 
     Planted want = what_was_planted(students);
     // The practice student: two practice runs, no attempt; his slips are the class's only ones.
@@ -359,7 +402,9 @@ TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
     want.csv += "zz-practice,,,0,0,0,\r\n";
     want.json_lines.push_back("slip|знак|2");
     want.json_lines.push_back("slip|лишнее слагаемое|2");
-    for (const char* bad : {"notes.txt", "old", "photo.png"}) want.json_lines.push_back(std::string("unread|") + bad);
+    for (const char* bad : {"notes.txt", "old", "photo.png", "cp1251.txt"})
+        want.json_lines.push_back(std::string("unread|") + bad + "|0");
+    want.json_lines.push_back("unread|cut.txt|1");
 
     write_file(dir / "flatten.py", kFlatten);
     const Shell flat = shell("python3 " + (dir / "flatten.py").string() + " " + (dir / "class.json").string());
