@@ -428,3 +428,43 @@ TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
 
 }  // namespace
 }  // namespace q4::testing
+
+namespace q4::testing {
+namespace {
+
+// Wrong requests write nothing and say why; a target that cannot be a file is refused
+// with its reason alone.
+TEST(ClassReport, WrongRequestsWriteNothing) {
+    TempDir dir;
+    write_file(dir / "p.txt", protocol_of(1, correct(), "", 0, {}));
+    write_file(dir / "bad.dat", "short");
+    std::filesystem::create_directory(dir / "folder.pdf");
+    const std::string p = (dir / "p.txt").string(), pdf = (dir / "class.pdf").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"report", "--out", pdf}, 2, "name the protocols"},
+        {{"report", p}, 2, "--out FILE.pdf is needed"},
+        {{"report", p, "--out", (dir / "class.png").string()}, 2, "must end in .pdf"},
+        {{"report", p, "--out", pdf, "--out", pdf}, 2, "--out is given twice"},
+        {{"report", p, "--out", pdf, "--csv"}, 2, "--csv needs a value"},
+        {{"report", p, "--out", pdf, "--pages"}, 2, "unknown option \"--pages\""},
+        {{"report", p, "--out", pdf, "--groupfile", (dir / "bad.dat").string()}, 2, "cannot be used"},
+        {{"report", p, "--out", (dir / "folder.pdf").string()}, 2, "not written"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream line;
+        for (const std::string& a : c.args) line << a << ' ';
+        SCOPED_TRACE(line.str());
+        const TeacherRun r = teacher_run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"bad.dat", "folder.pdf", "p.txt"}));
+    }
+}
+
+}  // namespace
+}  // namespace q4::testing
