@@ -13,7 +13,7 @@ constexpr double kBarMm = 4.2;
 constexpr double kLabelColumnMm = 52;
 constexpr double kValueRoomMm = 14;
 constexpr TextStyle kText{3.2, false, 0};
-constexpr TextStyle kBold{3.2, true, 0};
+constexpr TextStyle kHeader{2.7, true, 0};
 constexpr TextStyle kTitle{4.2, true, 0};
 constexpr TextStyle kHeading{6, true, 0};
 
@@ -109,15 +109,17 @@ void draw_table(ReportPages& p, const std::string& title, const std::vector<Colu
     double width = 0;
     for (const Column& col : columns) width += col.width;
     p.room_for(14 + 3 * kRowMm);
-    draw_text(p.canvas(), {kMarginMm, p.y()}, title, kTitle);
-    p.advance(8);
+    if (!title.empty()) {
+        draw_text(p.canvas(), {kMarginMm, p.y()}, title, kTitle);
+        p.advance(8);
+    }
     std::vector<std::string> header;
     for (const Column& col : columns) header.push_back(col.title);
-    draw_row(p, columns, header, kBold);
+    draw_row(p, columns, header, kHeader);
     rule(p, width);
     for (const std::vector<std::string>& cells : rows) {
         if (p.room_for(kRowMm)) {
-            draw_row(p, columns, header, kBold);
+            draw_row(p, columns, header, kHeader);
             rule(p, width);
         }
         draw_row(p, columns, cells, kText);

@@ -60,8 +60,8 @@ struct Column {
     bool right = false; // numbers stand at the right of their cell
 };
 
-// A table with its header, which is repeated on every page it goes on to. A cell too long
-// for its column is cut with "…".
+// A table under its title (none when empty) with its header, which is repeated on every
+// page it goes on to. A cell too long for its column is cut with "…".
 void draw_table(ReportPages& p, const std::string& title, const std::vector<Column>& columns,
                 const std::vector<std::vector<std::string>>& rows);
 
