@@ -41,10 +41,11 @@ constexpr std::array kTexts{
                 "  PROTOCOL...    protocol files of q4, each holding one or more runs\n"
                 "  --groupfile F  the group file the codes were made with: codes are checked\n"
                 "  --             ends the options: the files after it may begin with -\n"},
-    CommandText{"report", "the class report from handed-in protocols: PDF charts, gradebook CSV, JSON",
-                "  FILES-OR-FOLDER...  protocol files, or folders of them (a folder's files by name)\n"
-                "  --out FILE.pdf      the report: the class in figures and charts, a row per student\n"
-                "  --csv FILE          the gradebook: id, variant, group, completed, verified, attempts, date\n"
+    CommandText{"report", "the class report from protocols: PDF charts, gradebook CSV, JSON",
+                "  FILES-OR-FOLDER...  protocol files, or folders of them (read by name)\n"
+                "  --out FILE.pdf      the report: the class in figures, a row per student\n"
+                "  --csv FILE          the gradebook: id, variant, group, completed, verified,\n"
+                "                      attempts, date; a row per student\n"
                 "  --json FILE         every figure of the report as JSON\n"
                 "  --groupfile FILE    the group file, to check the completion codes\n"
                 "  --                  ends the options: the names after it may begin with -\n"},
