@@ -11,26 +11,12 @@
 #include "group/group_file.hpp"
 #include "practice/practice_mode.hpp"
 #include "support/run_script.hpp"
+#include "support/script_edits.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace q4::testing {
 namespace {
-
-// Where the ten numbers of `row` stand in the script: the last place they are typed.
-std::size_t numbers_at(const std::vector<std::string>& lines, const Row& row) {
-    for (std::size_t i = lines.size() - 10; i-- > 0;) {
-        bool all = true;
-        for (std::size_t c = 0; c < 10 && all; ++c) all = lines[i + c] == typed_number(row[c]);
-        if (all) return i;
-    }
-    ADD_FAILURE() << "row not in the script";
-    return 0;
-}
-
-void insert(std::vector<std::string>& lines, std::size_t at, std::vector<std::string> what) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), what.begin(), what.end());
-}
 
 // The slips of this run in the correct student's script of variant 1 on the bodies plan:
 // A of body 1 drawn as picture 2 (one force) and answered again after the error; XC of

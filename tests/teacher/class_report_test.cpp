@@ -18,6 +18,7 @@
 #include "group/group_file.hpp"
 #include "platform/utf8.hpp"
 #include "support/run_script.hpp"
+#include "support/script_edits.hpp"
 #include "support/scripted_run.hpp"
 #include "support/teacher_run.hpp"
 #include "support/temp_dir.hpp"
@@ -144,21 +145,6 @@ std::string protocol_of(int variant, const Attempt& a, const std::string& name, 
     return whole.substr(0, cut);
 }
 
-void insert(std::vector<std::string>& lines, std::size_t at, std::vector<std::string> what) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), what.begin(), what.end());
-}
-
-// Where the ten numbers of `row` stand in the script: the last place they are typed.
-std::size_t numbers_at(const std::vector<std::string>& lines, const Row& row) {
-    for (std::size_t i = lines.size() - 10; i-- > 0;) {
-        bool all = true;
-        for (std::size_t c = 0; c < 10 && all; ++c) all = lines[i + c] == typed_number(row[c]);
-        if (all) return i;
-    }
-    ADD_FAILURE() << "row not in the script";
-    return 0;
-}
-
 // A practice run of variant 1 with two slips, each named and mended: the sign of XC in
 // equation 3 of case E, and the couple of body 3 put into the free term of equation 8 of
 // case F; then the ENTER of the summary.
@@ -188,23 +174,6 @@ std::string cp1251(const std::string& utf8) {
         else out += c == U'Ё' ? '\xA8' : c == U'ё' ? '\xB8' : '?';
     }
     return out;
-}
-
-struct Shell {
-    int status = -1;
-    std::string out;
-};
-
-Shell shell(const std::string& command) {
-    Shell r;
-    std::FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
 }
 
 // The JSON as lines of "what key value", one per figure, read by Python's own parser.
@@ -407,15 +376,12 @@ TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
     want.json_lines.push_back("unread|cut.txt|1");
 
     write_file(dir / "flatten.py", kFlatten);
-    const Shell flat = shell("python3 " + (dir / "flatten.py").string() + " " + (dir / "class.json").string());
-    ASSERT_EQ(flat.status, 0) << flat.out;
-    EXPECT_EQ(sorted_text(flat.out), lines_sorted(want.json_lines));
+    const BinaryRun flat = run_shell("python3 flatten.py class.json > flat.txt", dir.path());
+    ASSERT_EQ(flat.status, 0) << flat.err;
+    EXPECT_EQ(sorted_text(read_file(dir / "flat.txt")), lines_sorted(want.json_lines));
     EXPECT_EQ(read_file(dir / "grades.csv"), want.csv);
 
-    ASSERT_EQ(shell("pdftoppm -r 100 -png -f 1 -singlefile " + (dir / "class.pdf").string() + " " +
-                    (dir / "page1").string())
-                  .status,
-              0);
+    ASSERT_EQ(run_shell("pdftoppm -r 100 -png -f 1 -singlefile class.pdf page1", dir.path()).status, 0);
     const std::vector<int> drawn = bar_lengths(dir / "page1.png");
     std::vector<int> steps, kinds;
     for (const std::string& s : kSteps) steps.push_back(want.by_step[s]);
