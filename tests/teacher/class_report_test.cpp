@@ -355,6 +355,7 @@ TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
     write_file(folder / "notes.txt", "Список группы\nПетров\n");
     // A correct run in the code page of another system's editor.
     write_file(folder / "cp1251.txt", cp1251(protocol_of(1, correct(), "", 0, {})));
+    write_file(folder / "\xff.txt", "\xff\xfe");  // a name that is not UTF-8 either
     write_file(folder / "photo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
 
     const TeacherRun r = teacher_run({"report", folder.string(), "--out", (dir / "class.pdf").string(), "--csv",
@@ -364,6 +365,7 @@ TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
     for (const char* bad : {"notes.txt", "photo.png", "old", "cp1251.txt"})
         EXPECT_NE(r.err.find(std::string(bad) + "\" left out: "), std::string::npos) << bad << "\n" << r.err;
     EXPECT_NE(r.err.find("cut.txt\" read in part: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("<xFF>.txt\" left out: "), std::string::npos) << r.err;
 
     Planted want = what_was_planted(students);
     // The practice student: two practice runs, no attempt; his slips are the class's only ones.
@@ -374,6 +376,7 @@ TEST(ClassReport, EveryFigureIsWhatTheStudentsPlanted) {
     for (const char* bad : {"notes.txt", "old", "photo.png", "cp1251.txt"})
         want.json_lines.push_back(std::string("unread|") + bad + "|0");
     want.json_lines.push_back("unread|cut.txt|1");
+    want.json_lines.push_back("unread|\uFFFD.txt|0");
 
     write_file(dir / "flatten.py", kFlatten);
     const BinaryRun flat = run_shell("python3 flatten.py class.json > flat.txt", dir.path());

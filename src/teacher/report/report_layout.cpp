@@ -19,9 +19,12 @@ constexpr TextStyle kHeading{6, true, 0};
 
 double content_width() { return kPageWidthMm - 2 * kMarginMm; }
 
+// Names and paths come from the files read: cairo refuses a string that is not UTF-8 and
+// would fail the whole document, so a byte that is not stands as U+FFFD.
 std::string fitted(SheetCanvas& c, const std::string& text, TextStyle style, double width) {
-    if (text_width(c, text, style) <= width) return text;
     std::u32string chars = utf8_decode(text);
+    const std::string whole = utf8_encode(chars);
+    if (text_width(c, whole, style) <= width) return whole;
     while (!chars.empty()) {
         chars.pop_back();
         const std::string cut = utf8_encode(chars) + "…";
