@@ -147,7 +147,7 @@ std::string protocol_of(int variant, const Attempt& a, const std::string& name, 
 
 // A practice run of variant 1 with two slips, each named and mended: the sign of XC in
 // equation 3 of case E, and the couple of body 3 put into the free term of equation 8 of
-// case F; then the ENTER of the summary.
+// case F; then the constraint that works and the ENTER of the summary.
 std::string practice_protocol() {
     const StudentVariant v = student_variant(1);
     const Plan plan = bodies_plan();
@@ -158,6 +158,8 @@ std::string practice_protocol() {
     insert(lines, numbers_at(lines, e[2]) + 2, {typed_number(-e[2][2]), ""});
     const Rows f = plan_rows(v, plan, 'F');
     insert(lines, numbers_at(lines, f[7]) + 9, {typed_number(f[7][9] - 10), ""});
+    // At the conclusion the constraint that works, then the ENTER of the summary.
+    lines.back() = solve_rows(e)->x[8] > 0 ? "E" : "F";
     lines.push_back("");
     ScriptedRun r(lines);
     r.practise();
