@@ -30,6 +30,7 @@ RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
         run_main_flow(run);
     } catch (const ProgramExit& e) {
         end.status = e.status;
+        end.outcome = e.outcome;
         add_line(end.message, e.message);
     } catch (const std::exception& e) {
         // A fault of the program itself: the screen, the protocol and the recording are

@@ -1,0 +1,130 @@
+#include "printer/journaled_printer.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/fnv_digest.hpp"
+
+namespace q4 {
+
+namespace {
+
+bool channel_holds(PrinterPort& channel, const JournalBlock& b, std::uint64_t digest) {
+    if (b.digest != digest) return false;
+    if (b.offset < 0) return true;  // a command: what it was given is gone past recall
+    const std::optional<std::string> bytes = channel.read_back(b.offset, b.size);
+    return bytes && bytes->size() == b.size && fnv_digest(*bytes) == digest;
+}
+
+}  // namespace
+
+ProtocolResume check_protocol(PrinterPort& channel, const JournalContent& journal,
+                              const std::vector<std::string>& replayed) {
+    ProtocolResume r;
+    r.delivered = journal.blocks;
+    r.delivered_end = journal.protocol_end;
+    for (std::size_t i = 0; i < r.delivered.size(); ++i) {
+        const JournalBlock& b = r.delivered[i];
+        const bool held = i < replayed.size()
+                              ? b.size == replayed[i].size() &&
+                                    channel_holds(channel, b, fnv_digest(replayed[i]))
+                              : channel_holds(channel, b, b.digest);
+        if (!held) r.restart = true;
+    }
+    r.ended_blocks = !r.restart && r.delivered.size() > replayed.size();
+    if (r.restart) r.delivered.clear();
+    return r;
+}
+
+JournaledPrinter::JournaledPrinter(PrinterPort& inner, RunJournal& journal, ProtocolResume resume)
+    : inner_(inner), journal_(journal), resume_(std::move(resume)) {}
+
+PrinterState JournaledPrinter::status() {
+    if (journal_.replaying())
+        if (const std::optional<int> s = journal_.replay_status())
+            return static_cast<PrinterState>(*s);
+    settle();
+    const PrinterState s = inner_.status();
+    journal_.record_status(static_cast<int>(s));
+    return s;
+}
+
+void JournaledPrinter::settle() {
+    if (settled_ || journal_.replaying()) return;
+    settled_ = true;
+    if (!resume_.ended_blocks) return;
+    // The blocks the cut-off run printed at its end are not the dialogue's: they are
+    // voided for the next resume, and the protocol says where the run went on.
+    journal_.record_void_after(printed_.size());
+    inner_.begin_block();
+    const std::int64_t at = inner_.block_offset();
+    if (inner_.fault() == 0) inner_.write(kProtocolResumedLine);
+    if (inner_.fault() == 0) inner_.flush();
+    if (inner_.fault() != 0) {
+        inner_.cut_block();
+        lost_ = "q4: the protocol misses the line that says the run was resumed";
+        return;
+    }
+    journal_.record_extra({at, kProtocolResumedLine.size(), fnv_digest(kProtocolResumedLine)});
+}
+
+void JournaledPrinter::begin_block() {
+    block_.clear();
+    swallow_ = journal_.replaying() && printed_.size() < resume_.delivered.size();
+    if (swallow_) return;
+    settle();
+    inner_.begin_block();
+    offset_ = inner_.block_offset();
+}
+
+void JournaledPrinter::write(std::string_view utf8) {
+    // Kept until the flush: only the whole block tells what of it a torn file holds.
+    block_ += utf8;
+}
+
+void JournaledPrinter::flush() {
+    if (swallow_) {
+        printed_.push_back(block_);
+        return;
+    }
+    std::string head;
+    if (resume_.restart) head = kProtocolRestartLine;
+    std::size_t skip = 0;
+    // The first block the cut-off run never finished: a power cut may have left its
+    // beginning at the end of the file.
+    if (resume_.delivered_end >= 0 && !resume_.restart &&
+        printed_.size() == resume_.delivered.size() && offset_ > resume_.delivered_end) {
+        const auto torn = static_cast<std::size_t>(offset_ - resume_.delivered_end);
+        if (torn < block_.size()) {
+            const std::optional<std::string> held = inner_.read_back(resume_.delivered_end, torn);
+            if (held && *held == std::string_view(block_).substr(0, torn)) skip = torn;
+        }
+    }
+    if (inner_.fault() == 0) inner_.write(head + block_.substr(skip));
+    if (inner_.fault() == 0) inner_.flush();
+    if (inner_.fault() != 0) return;
+    const std::int64_t at = offset_ < 0 ? -1 : offset_ - static_cast<std::int64_t>(skip);
+    if (!head.empty()) {
+        journal_.record_void_after(0);
+        journal_.record_extra({at, head.size(), fnv_digest(head)});
+        resume_.restart = false;
+    }
+    journal_.record_block({at < 0 ? -1 : at + static_cast<std::int64_t>(head.size()),
+                           block_.size(), fnv_digest(block_)});
+    printed_.push_back(block_);
+}
+
+int JournaledPrinter::fault() const { return swallow_ ? 0 : inner_.fault(); }
+
+void JournaledPrinter::cut_block() {
+    if (!swallow_) inner_.cut_block();
+}
+
+std::string JournaledPrinter::finish() {
+    settle();
+    std::string message = inner_.finish();
+    if (!lost_.empty()) message = message.empty() ? lost_ : message + "\n" + lost_;
+    return message;
+}
+
+}  // namespace q4
