@@ -130,6 +130,7 @@ ResumableRun::ResumableRun(Console& console, PrinterPort& channel, JournalSetup 
     : journal_(setup.file, head_for(setup)), printer_(channel, journal_),
       student_(setup.student) {
     offer(console, channel, setup);
+    console.start_afresh();
     console.keep_journal(&journal_);
 }
 

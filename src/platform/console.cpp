@@ -112,6 +112,14 @@ bool Console::key_pressed() {
     return fe_.key_waiting();
 }
 
+void Console::start_afresh() {
+    const bool unseen = text_.unseen();
+    text_ = TextScreen();
+    raster_ = Raster();
+    graphics_ = false;
+    if (unseen) nobody_looks();
+}
+
 void Console::nobody_looks() {
     text_.set_unseen();
     raster_.set_unseen();

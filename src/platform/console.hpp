@@ -65,6 +65,10 @@ public:
     // Raster::set_unseen). The dialogue, the protocol and the end of the run are the same.
     void nobody_looks();
 
+    // The screens as at the program's start, whatever was shown before the run (the offer
+    // of a journal): a replay draws the same screens the run it replays drew.
+    void start_afresh();
+
     // The front end's title (the window's, the terminal's, the page's).
     void set_title(std::string_view title) { fe_.set_title(title); }
     // The graphics page's meaning in words (Frontend::describe).

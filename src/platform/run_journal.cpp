@@ -227,17 +227,15 @@ JournalReading read_journal(std::string_view bytes) {
             }
         }
         if (!whole) {
-            if (last && head) break;  // torn by a power cut: only this record is lost
+            // Torn by a power cut: only this record is lost. A head torn with it leaves a
+            // journal of no answers.
+            if (last) break;
             r.fault = head ? "a broken record in the middle" : "no head";
             return r;
         }
         head = true;
         at = end + 1;
         c.kept_bytes = at;
-    }
-    if (!head) {
-        r.fault = "no head";
-        return r;
     }
     r.content = std::move(c);
     return r;

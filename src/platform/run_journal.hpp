@@ -12,7 +12,8 @@
 //                       2 ready)
 //   B OFFSET SIZE DIGEST  a protocol block of the dialogue delivered (OFFSET -1: to a
 //                       channel that cannot be read back)
-//   X OFFSET SIZE DIGEST  a protocol line of the resume itself delivered
+//   X OFFSET SIZE DIGEST  a protocol line of the resume itself delivered; SIZE 0: a
+//                       block is about to be written at OFFSET
 //   R COUNT             the blocks recorded so far beyond the first COUNT are void
 //   N                   the last line was the student's leaving "n"
 // Every record is written whole and synced before the input it holds is acted on; a
@@ -73,9 +74,9 @@ struct JournalContent {
     int answers() const;
 };
 
-// A journal's bytes read back. Empty, with the fault in words, when the head is missing
-// or broken or any record but the last is broken or unknown; a broken last record is
-// torn and dropped.
+// A journal's bytes read back. Empty, with the fault in words, when the head is broken
+// or any record but the last is broken or unknown; a broken last record is torn and
+// dropped (a head torn so leaves a content of no inputs).
 struct JournalReading {
     std::optional<JournalContent> content;
     std::string fault;

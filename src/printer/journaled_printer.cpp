@@ -37,7 +37,14 @@ ProtocolResume check_protocol(PrinterPort& channel, const JournalContent& journa
 }
 
 JournaledPrinter::JournaledPrinter(PrinterPort& inner, RunJournal& journal, ProtocolResume resume)
-    : inner_(inner), journal_(journal), resume_(std::move(resume)) {}
+    : inner_(inner), journal_(journal) {
+    this->resume(std::move(resume));
+}
+
+void JournaledPrinter::resume(ProtocolResume resume) {
+    resume_ = std::move(resume);
+    expected_ = resume_.restart ? -1 : resume_.delivered_end;
+}
 
 PrinterState JournaledPrinter::status() {
     if (journal_.replaying())
@@ -90,20 +97,32 @@ void JournaledPrinter::flush() {
     std::string head;
     if (resume_.restart) head = kProtocolRestartLine;
     std::size_t skip = 0;
-    // The first block the cut-off run never finished: a power cut may have left its
-    // beginning at the end of the file.
-    if (resume_.delivered_end >= 0 && !resume_.restart &&
-        printed_.size() == resume_.delivered.size() && offset_ > resume_.delivered_end) {
-        const auto torn = static_cast<std::size_t>(offset_ - resume_.delivered_end);
-        if (torn < block_.size()) {
-            const std::optional<std::string> held = inner_.read_back(resume_.delivered_end, torn);
-            if (held && *held == std::string_view(block_).substr(0, torn)) skip = torn;
+    std::int64_t at = offset_;
+    // Blocks the journal does not say were delivered, while the file holds more after
+    // the last it says was: the cut-off run may have written them whole before its note
+    // of them was lost, or a power cut left the beginning of one at the end of the file.
+    if (expected_ >= 0 && !resume_.restart && printed_.size() >= resume_.delivered.size() &&
+        offset_ > expected_) {
+        const std::size_t held_size =
+            std::min(static_cast<std::size_t>(offset_ - expected_), block_.size());
+        const std::optional<std::string> held = inner_.read_back(expected_, held_size);
+        if (held && *held == std::string_view(block_).substr(0, held_size)) {
+            skip = held_size;
+            at = expected_;
+            expected_ += static_cast<std::int64_t>(held_size);
         }
+        if (skip < block_.size() || expected_ >= offset_) expected_ = -1;
+    } else {
+        expected_ = -1;
     }
-    if (inner_.fault() == 0) inner_.write(head + block_.substr(skip));
+    // Where the block starts is known before a byte of it is written: a journal whose
+    // note of the delivered block is torn still tells where to look for it.
+    if (offset_ >= 0 && head.empty() && skip == 0)
+        journal_.record_extra({offset_, 0, fnv_digest("")});
+    if (inner_.fault() == 0 && skip < head.size() + block_.size())
+        inner_.write(head + block_.substr(skip));
     if (inner_.fault() == 0) inner_.flush();
     if (inner_.fault() != 0) return;
-    const std::int64_t at = offset_ < 0 ? -1 : offset_ - static_cast<std::int64_t>(skip);
     if (!head.empty()) {
         journal_.record_void_after(0);
         journal_.record_extra({at, head.size(), fnv_digest(head)});

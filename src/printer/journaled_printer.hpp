@@ -48,7 +48,7 @@ public:
     JournaledPrinter(PrinterPort& inner, RunJournal& journal, ProtocolResume resume = {});
 
     // Before the replay of a resumed run: what the channel holds of it.
-    void resume(ProtocolResume resume) { resume_ = std::move(resume); }
+    void resume(ProtocolResume resume);
 
     PrinterState status() override;
     void begin_block() override;
@@ -79,6 +79,8 @@ private:
     bool swallow_ = false;  // a replayed block the channel already holds
     bool settled_ = false;
     std::int64_t offset_ = -1;
+    // Where the file may hold the next block already (-1: it holds nothing more of it).
+    std::int64_t expected_ = -1;
     std::string lost_;
 };
 
