@@ -43,27 +43,29 @@ std::vector<std::string> then(std::vector<std::string> first, const std::vector<
     return first;
 }
 
-// The protocol and the status of the run never cut, kept in memory by the tests' printer.
+// The run never cut: its status and protocol, kept in memory by the tests' printer, and
+// the screen in view at every line read.
 struct Uncut {
     int status;
     std::string protocol;
-    std::vector<std::string> frames;  // the text of the screen at every line read
+    std::vector<SeenScreen> seen;
 };
 Uncut uncut(const std::vector<std::string>& lines, bool practice = false) {
     ScriptedRun r(lines);
     if (practice) r.practise();
     const int status = r.finish();
-    return {status, r.memory_printer.written, {}};
+    TempDir dir;
+    JournaledRun watched(lines, dir, practice);
+    watched.finish();
+    return {status, r.memory_printer.written, watched.seen};
 }
 
-// A run of the first `cut` lines ends where the script runs out; the screen in view then
-// is the one the resumed run must show first.
-SeenScreen cut_at(const std::vector<std::string>& lines, std::size_t cut, const TempDir& dir,
-                  bool practice = false) {
+// A run of the first `cut` lines ends where the script runs out, its journal kept.
+void cut_at(const std::vector<std::string>& lines, std::size_t cut, const TempDir& dir,
+            bool practice = false) {
     JournaledRun first(slice(lines, 0, cut), dir, practice);
     EXPECT_EQ(first.finish(), kStatusScriptEnded) << first.message;
     EXPECT_TRUE(fs::exists(dir / "j.txt"));
-    return first.seen.back();
 }
 
 struct Resumed {
@@ -92,10 +94,14 @@ TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
     for (const std::size_t cut : cuts) {
         SCOPED_TRACE("cut after line " + std::to_string(cut));
         TempDir dir;
-        const SeenScreen left = cut_at(lines, cut, dir);
+        cut_at(lines, cut, dir);
         const Resumed r = resume(slice(lines, cut, lines.size()), dir);
         EXPECT_EQ(r.status, 0);
-        EXPECT_TRUE(r.first_screen == left) << "the screen after the resume is another";
+        // The screen on which the next line is typed in the run never cut.
+        const SeenScreen& left = whole.seen.at(cut);
+        EXPECT_TRUE(r.first_screen == left)
+            << "the screen after the resume is another:\n" << shown_rows(r.first_screen.text)
+            << "left:\n" << shown_rows(left.text) << r.first_screen.graphics << left.graphics;
         EXPECT_EQ(read_file(dir / "p.txt"), whole.protocol);
         EXPECT_FALSE(fs::exists(dir / "j.txt")) << "the conclusion keeps the journal";
     }
@@ -150,11 +156,13 @@ TEST(Resume, LeavingWithNIsTakenBack) {
     for (const std::size_t k : leaves) {
         SCOPED_TRACE("n typed after line " + std::to_string(k));
         TempDir dir;
-        JournaledRun first(then(slice(lines, 0, k), {"n"}), dir);
-        EXPECT_EQ(first.finish(), 0);
+        {
+            JournaledRun first(then(slice(lines, 0, k), {"n"}), dir);
+            EXPECT_EQ(first.finish(), 0);
+        }
         const Resumed r = resume(slice(lines, k, lines.size()), dir);
         EXPECT_EQ(r.status, 0);
-        EXPECT_TRUE(r.first_screen == first.seen.back());
+        EXPECT_TRUE(r.first_screen == whole.seen.at(k));
         EXPECT_EQ(read_file(dir / "p.txt"), whole.protocol);
     }
 }
@@ -323,12 +331,12 @@ TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
         {"garbage", std::string(300, '\x07') + "\n" + journal, "поврежден"},
         {"a broken record", broken, "поврежден"},
         {"another version", changed([](JournalHead& h) { h.version += "1"; }), "другой версией"},
-        {"another mode", changed([](JournalHead& h) { h.mode = "practice"; }), "в другом режиме"},
+        {"another mode", changed([](JournalHead& h) { h.mode = "practice"; }), "другом режиме"},
         {"another book", changed([](JournalHead& h) { h.book = "0123456789abcdef"; }),
          "другого сборника"},
         {"another group file", changed([](JournalHead& h) { h.group = "0123456789abcdef"; }),
          "другом файле групп"},
-        {"a replay that cannot follow", other_variant, "не совпадает с ходом"},
+        {"a replay that cannot follow", other_variant, "не совпадает"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
