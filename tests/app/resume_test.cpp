@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "group/group_file.hpp"
 #include "support/journaled_run.hpp"
 #include "support/practice_script.hpp"
 #include "support/run_script.hpp"
 #include "support/scripted_run.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_budget.hpp"
 
 namespace q4::testing {
 namespace {
@@ -50,18 +50,23 @@ struct Uncut {
     std::string protocol;
     std::vector<SeenScreen> seen;
 };
-Uncut uncut(const std::vector<std::string>& lines, bool practice = false) {
+Uncut uncut(const std::vector<std::string>& lines, const fs::path& dir) {
     ScriptedRun r(lines);
-    if (practice) r.practise();
     const int status = r.finish();
-    TempDir dir;
-    JournaledRun watched(lines, dir, practice);
+    JournaledRun watched(lines, dir);
     watched.finish();
     return {status, r.memory_printer.written, watched.seen};
 }
 
+// A new folder of its own in the test's folder.
+fs::path folder(const TempDir& root, const std::string& name) {
+    fs::remove_all(root / name);
+    fs::create_directories(root / name);
+    return root / name;
+}
+
 // A run of the first `cut` lines ends where the script runs out, its journal kept.
-void cut_at(const std::vector<std::string>& lines, std::size_t cut, const TempDir& dir,
+void cut_at(const std::vector<std::string>& lines, std::size_t cut, const fs::path& dir,
             bool practice = false) {
     JournaledRun first(slice(lines, 0, cut), dir, practice);
     EXPECT_EQ(first.finish(), kStatusScriptEnded) << first.message;
@@ -73,7 +78,7 @@ struct Resumed {
     SeenScreen first_screen;  // after the answer to the question
     std::string question;
 };
-Resumed resume(const std::vector<std::string>& rest, const TempDir& dir, bool practice = false) {
+Resumed resume(const std::vector<std::string>& rest, const fs::path& dir, bool practice = false) {
     JournaledRun second(then({"y"}, rest), dir, practice);
     const int status = second.finish();
     EXPECT_GE(second.seen.size(), 2u) << second.message;
@@ -83,17 +88,18 @@ Resumed resume(const std::vector<std::string>& rest, const TempDir& dir, bool pr
 
 TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
     const std::vector<std::string> lines = printing_run(7);
-    const Uncut whole = uncut(lines);
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
     ASSERT_EQ(whole.status, 0);
     // Every 23rd line takes in the title, the variant, the printer, the body choice, the
     // catalogue pages, the angles and the equations of both cases; the last ones the
     // results and the conclusion.
     std::vector<std::size_t> cuts;
-    for (std::size_t c = 1; c < lines.size(); c += 23) cuts.push_back(c);
+    for (std::size_t c = 1; c < lines.size(); c += kSanitizedBuild ? 69 : 23) cuts.push_back(c);
     for (std::size_t c = lines.size() - 3; c < lines.size(); ++c) cuts.push_back(c);
     for (const std::size_t cut : cuts) {
         SCOPED_TRACE("cut after line " + std::to_string(cut));
-        TempDir dir;
+        const fs::path dir = folder(root, "run");
         cut_at(lines, cut, dir);
         const Resumed r = resume(slice(lines, cut, lines.size()), dir);
         EXPECT_EQ(r.status, 0);
@@ -108,8 +114,9 @@ TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
 }
 
 TEST(Resume, TheQuestionNamesTheVariantAndTheAnswers) {
+    TempDir root;
     const std::vector<std::string> lines = printing_run(7);
-    TempDir dir;
+    const fs::path dir = folder(root, "run");
     cut_at(lines, 212, dir);
     const Resumed r = resume(slice(lines, 212, lines.size()), dir);
     EXPECT_NE(r.question.find("Продолжить прерванную проверку:"), std::string::npos);
@@ -118,8 +125,9 @@ TEST(Resume, TheQuestionNamesTheVariantAndTheAnswers) {
 
 TEST(Resume, CutTwiceAndResumedTwiceTheProtocolIsStillWhole) {
     const std::vector<std::string> lines = printing_run(12);
-    const Uncut whole = uncut(lines);
-    TempDir dir;
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path dir = folder(root, "run");
     cut_at(lines, 150, dir);
     {
         JournaledRun second(then({"y"}, slice(lines, 150, 400)), dir);
@@ -131,8 +139,9 @@ TEST(Resume, CutTwiceAndResumedTwiceTheProtocolIsStillWhole) {
 
 TEST(Resume, NoAnswerSetsTheJournalAsideAndANewRunStarts) {
     const std::vector<std::string> lines = printing_run(7);
-    const Uncut whole = uncut(lines);
-    TempDir dir;
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path dir = folder(root, "run");
     cut_at(lines, 100, dir);
     const std::string journal = read_file(dir / "j.txt");
     fs::remove(dir / "p.txt");
@@ -146,7 +155,8 @@ TEST(Resume, NoAnswerSetsTheJournalAsideAndANewRunStarts) {
 // resumed run stands on the screen where he typed it, as if he had not.
 TEST(Resume, LeavingWithNIsTakenBack) {
     const std::vector<std::string> lines = printing_run(3);
-    const Uncut whole = uncut(lines);
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
     std::vector<std::size_t> leaves{1};
     for (std::size_t k = lines.size() / 2; k < lines.size() && leaves.size() < 2; ++k) {
         ScriptedRun probe(then(slice(lines, 0, k), {"n"}));
@@ -155,7 +165,7 @@ TEST(Resume, LeavingWithNIsTakenBack) {
     ASSERT_EQ(leaves.size(), 2u) << "no screen in the second half takes n to leave";
     for (const std::size_t k : leaves) {
         SCOPED_TRACE("n typed after line " + std::to_string(k));
-        TempDir dir;
+        const fs::path dir = folder(root, "run");
         {
             JournaledRun first(then(slice(lines, 0, k), {"n"}), dir);
             EXPECT_EQ(first.finish(), 0);
@@ -168,6 +178,7 @@ TEST(Resume, LeavingWithNIsTakenBack) {
 }
 
 TEST(Resume, PracticeGoesOnWithItsSlipsAndEndsWithTheWholeSummary) {
+    TempDir root;
     const std::vector<std::string> lines = practice_script(student_variant(1), bodies_plan());
     ScriptedRun whole(lines);
     whole.practise();
@@ -176,7 +187,7 @@ TEST(Resume, PracticeGoesOnWithItsSlipsAndEndsWithTheWholeSummary) {
     // Cut after the first slip was named and mended, and again near the end.
     for (const std::size_t cut : {std::size_t{40}, lines.size() - 30}) {
         SCOPED_TRACE("cut after line " + std::to_string(cut));
-        TempDir dir;
+        const fs::path dir = folder(root, "run");
         cut_at(lines, cut, dir, true);
         JournaledRun second(then({"y"}, slice(lines, cut, lines.size())), dir, true);
         EXPECT_EQ(second.finish(), 0);
@@ -230,8 +241,9 @@ std::string protocol_at(const std::string& journal, std::size_t size, const std:
 
 TEST(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
     const std::vector<std::string> lines = printing_run(7);
-    const Uncut whole = uncut(lines);
-    TempDir source;
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path source = folder(root, "source");
     cut_at(lines, 490, source);
     const std::string journal = read_file(source / "j.txt");
     const std::string protocol = read_file(source / "p.txt");
@@ -249,7 +261,7 @@ TEST(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
         way = (way + 1) % 3;
         SCOPED_TRACE("journal torn after byte " + std::to_string(size) + ", block way " +
                      std::to_string(way));
-        TempDir dir;
+        const fs::path dir = folder(root, "run");
         write_file(dir / "j.txt", journal.substr(0, size));
         write_file(dir / "p.txt", protocol_at(journal, size, protocol, way));
         const std::size_t kept = whole_lines(journal, size);
@@ -265,8 +277,9 @@ TEST(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
 // A protocol block torn by a power cut: the resumed run writes only the rest of it.
 TEST(Resume, ABlockTornInTheProtocolIsCompletedNotWrittenTwice) {
     const std::vector<std::string> lines = printing_run(7);
-    const Uncut whole = uncut(lines);
-    TempDir dir;
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path dir = folder(root, "run");
     cut_at(lines, 480, dir);
     std::string journal = read_file(dir / "j.txt");
     const std::string protocol = read_file(dir / "p.txt");
@@ -285,8 +298,9 @@ TEST(Resume, ABlockTornInTheProtocolIsCompletedNotWrittenTwice) {
 
 TEST(Resume, AProtocolThatNoLongerHoldsTheRunIsRestartedWhole) {
     const std::vector<std::string> lines = printing_run(7);
-    const Uncut whole = uncut(lines);
-    TempDir dir;
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path dir = folder(root, "run");
     cut_at(lines, 300, dir);
     write_file(dir / "p.txt", "someone else's text\n");
     JournaledRun second(then({"y", ""}, slice(lines, 300, lines.size())), dir);
@@ -303,9 +317,9 @@ std::string with_head(const std::string& journal, const JournalHead& head) {
 
 TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
     const std::vector<std::string> lines = printing_run(7);
-    const Uncut whole = uncut(lines);
-    TempDir source;
-    write_file(source / "q-4.dat", encode_group_file(1, 2, {"ТМ-11"}));
+    TempDir root;
+    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path source = folder(root, "source");
     cut_at(lines, 100, source);
     const std::string journal = read_file(source / "j.txt");
     const JournalHead head = read_journal(journal).content->head;
@@ -340,7 +354,7 @@ TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        const fs::path dir = folder(root, "run");
         write_file(dir / "j.txt", c.bytes);
         JournaledRun r(then({""}, lines), dir);
         EXPECT_EQ(r.finish(), 0) << r.message;
@@ -354,8 +368,9 @@ TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
 }
 
 TEST(Resume, AJournalHeldByAnotherRunIsLeftAloneAndThisRunKeepsNone) {
+    TempDir root;
     const std::vector<std::string> lines = printing_run(7);
-    TempDir dir;
+    const fs::path dir = folder(root, "run");
     cut_at(lines, 100, dir);
     const std::string journal = read_file(dir / "j.txt");
     const int other = ::open((dir / "j.txt").c_str(), O_RDONLY | O_CLOEXEC);

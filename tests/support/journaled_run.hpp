@@ -4,6 +4,7 @@
 // refused) before the title, and the screen in view at every line read is kept, so that
 // a run cut off and resumed can be compared with one never cut.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "platform/console.hpp"
 #include "printer/printer_channel.hpp"
 #include "support/recording_frontend.hpp"
-#include "support/temp_dir.hpp"
 
 namespace q4::testing {
 
@@ -38,7 +38,8 @@ struct SeenScreen {
 class JournaledRun {
 public:
     // The journal is dir/j.txt, the protocol dir/p.txt, the group file group_file.
-    JournaledRun(const std::vector<std::string>& lines, const TempDir& dir, bool practice = false,
+    JournaledRun(const std::vector<std::string>& lines, const std::filesystem::path& dir,
+                 bool practice = false,
                  std::filesystem::path group_file = "/nonexistent/q-4.dat")
         : frontend(lines), console(frontend, nullptr), protocol(dir / "p.txt") {
         frontend.on_line_start = [this](const TextScreen* t, const Raster* r, bool graphics) {
