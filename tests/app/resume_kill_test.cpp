@@ -162,7 +162,8 @@ TEST(ResumeKill, KilledAtAnyMomentItGoesOnWithTheProtocolOfARunNeverKilled) {
             continue;
         }
         const std::size_t kept = journal_lines(read_file(dir / "j.txt"));
-        std::string rest = "y\n";
+        // A journal killed before its first line was whole offers nothing.
+        std::string rest = kept == 0 ? "" : "y\n";
         for (std::size_t i = kept; i < lines.size(); ++i) rest += lines[i] + "\n";
         write_file(dir / "rest.txt", rest);
         EXPECT_EQ(wait_status(start_q4(dir, "rest.txt", "")), 0);
