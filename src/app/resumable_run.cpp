@@ -47,6 +47,7 @@ public:
 
 struct DryReplay {
     bool followed = false;
+    bool verdict = false;  // the run ended by its verdict inside the journal
     int variant = 0;
     std::vector<std::string> blocks;
 };
@@ -69,8 +70,10 @@ DryReplay dry_replay(const JournalContent& content, const JournalSetup& setup) {
         run_main_flow(run);
     } catch (const ReplayDone&) {
         d.followed = true;
-    } catch (const ProgramExit&) {
-        // The run ends inside its journal: nothing is left to resume.
+    } catch (const ProgramExit& e) {
+        // The run ends inside its journal: nothing is left to resume. After its verdict
+        // the journal was only not removed yet when the program was cut off.
+        d.verdict = e.outcome == RunOutcome::Concluded || e.outcome == RunOutcome::CheckFailed;
     } catch (const std::exception&) {
     }
     d.variant = run.model.Variant;
@@ -161,6 +164,10 @@ void ResumableRun::offer(Console& console, PrinterPort& channel, const JournalSe
     DryReplay dry;
     if (refusal.empty()) {
         dry = dry_replay(*reading.content, setup);
+        if (dry.verdict) {
+            journal_.set_aside();
+            return;
+        }
         if (!dry.followed)
             refusal = "Журнал прерванной проверки не совпадает с ходом этой программы.";
     }

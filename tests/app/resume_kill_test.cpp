@@ -162,6 +162,14 @@ TEST(ResumeKill, KilledAtAnyMomentItGoesOnWithTheProtocolOfARunNeverKilled) {
             continue;
         }
         const std::size_t kept = journal_lines(read_file(dir / "j.txt"));
+        if (kept == lines.size()) {
+            // Killed after the last line, before the journal was removed: the run is
+            // whole, and the journal is set aside without a question.
+            EXPECT_EQ(read_file(dir / "p.txt"), whole.memory_printer.written);
+            EXPECT_EQ(wait_status(start_q4(dir, "s.txt", "")), 0);
+            EXPECT_TRUE(fs::exists(dir / "j.txt.prev"));
+            continue;
+        }
         // A journal killed before its first line was whole offers nothing.
         std::string rest = kept == 0 ? "" : "y\n";
         for (std::size_t i = kept; i < lines.size(); ++i) rest += lines[i] + "\n";

@@ -367,6 +367,20 @@ TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
     }
 }
 
+TEST(Resume, AJournalOfARunThatReachedItsVerdictIsSetAsideWithoutAQuestion) {
+    TempDir root;
+    const std::vector<std::string> lines = printing_run(7);
+    const fs::path dir = folder(root, "run");
+    cut_at(lines, lines.size() - 1, dir);
+    // The last ENTER noted, and the program cut off before it removed the journal.
+    write_file(dir / "j.txt", read_file(dir / "j.txt") + line_record("", std::nullopt));
+    fs::remove(dir / "p.txt");
+    JournaledRun r(lines, dir);
+    EXPECT_EQ(r.finish(), 0) << r.message;
+    EXPECT_TRUE(fs::exists(dir / "j.txt.prev"));
+    EXPECT_FALSE(fs::exists(dir / "j.txt"));
+}
+
 TEST(Resume, AJournalHeldByAnotherRunIsLeftAloneAndThisRunKeepsNone) {
     TempDir root;
     const std::vector<std::string> lines = printing_run(7);
