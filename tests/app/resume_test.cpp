@@ -48,7 +48,7 @@ std::vector<std::string> then(std::vector<std::string> first, const std::vector<
 struct Uncut {
     int status;
     std::string protocol;
-    std::vector<SeenScreen> seen;
+    std::vector<ScreenInView> seen;
 };
 Uncut uncut(const std::vector<std::string>& lines, const fs::path& dir) {
     ScriptedRun r(lines);
@@ -75,14 +75,14 @@ void cut_at(const std::vector<std::string>& lines, std::size_t cut, const fs::pa
 
 struct Resumed {
     int status;
-    SeenScreen first_screen;  // after the answer to the question
+    ScreenInView first_screen;  // after the answer to the question
     std::string question;
 };
 Resumed resume(const std::vector<std::string>& rest, const fs::path& dir, bool practice = false) {
     JournaledRun second(then({"y"}, rest), dir, practice);
     const int status = second.finish();
     EXPECT_GE(second.seen.size(), 2u) << second.message;
-    return {status, second.seen.size() > 1 ? second.seen[1] : SeenScreen{},
+    return {status, second.seen.size() > 1 ? second.seen[1] : ScreenInView{},
             second.seen.empty() ? "" : second.seen[0].text.text()};
 }
 
@@ -104,7 +104,7 @@ TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
         const Resumed r = resume(slice(lines, cut, lines.size()), dir);
         EXPECT_EQ(r.status, 0);
         // The screen on which the next line is typed in the run never cut.
-        const SeenScreen& left = whole.seen.at(cut);
+        const ScreenInView& left = whole.seen.at(cut);
         EXPECT_TRUE(r.first_screen == left)
             << "the screen after the resume is another:\n" << shown_rows(r.first_screen.text)
             << "left:\n" << shown_rows(left.text) << r.first_screen.graphics << left.graphics;

@@ -20,11 +20,11 @@
 namespace q4::testing {
 
 // What the student had in view when a line was read.
-struct SeenScreen {
+struct ScreenInView {
     TextScreen text;  // when not graphics: the text screen last shown stays behind it
     bool graphics = false;
     std::vector<std::uint8_t> page;  // the visible graphics page, when graphics
-    bool operator==(const SeenScreen& o) const {
+    bool operator==(const ScreenInView& o) const {
         if (graphics != o.graphics || page != o.page) return false;
         if (text.cursor_col() != o.text.cursor_col() || text.cursor_row() != o.text.cursor_row())
             return false;
@@ -43,7 +43,7 @@ public:
                  std::filesystem::path group_file = "/nonexistent/q-4.dat")
         : frontend(lines), console(frontend, nullptr), protocol(dir / "p.txt") {
         frontend.on_line_start = [this](const TextScreen* t, const Raster* r, bool graphics) {
-            SeenScreen s;
+            ScreenInView s;
             if (t && !graphics) s.text = *t;
             s.graphics = graphics;
             if (graphics && r) s.page = r->page(r->visible_page());
@@ -73,7 +73,7 @@ public:
     FilePrinter protocol;
     std::optional<ResumableRun> resumable;
     std::optional<Run> run;
-    std::vector<SeenScreen> seen;  // one per line read, in order
+    std::vector<ScreenInView> seen;  // one per line read, in order
     std::string message;
 };
 
