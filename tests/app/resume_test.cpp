@@ -86,10 +86,25 @@ Resumed resume(const std::vector<std::string>& rest, const fs::path& dir, bool p
             second.seen.empty() ? "" : second.seen[0].text.text()};
 }
 
-TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
+// Variant 7 with printing, in a folder of the test's own: "run" for the run cut off and
+// resumed, the run never cut beside it when the test asks for it.
+class Resume : public ::testing::Test {
+protected:
+    const Uncut& whole() {
+        if (!whole_) whole_ = uncut(lines, folder(root, "uncut"));
+        return *whole_;
+    }
+
     const std::vector<std::string> lines = printing_run(7);
     TempDir root;
-    const Uncut whole = uncut(lines, folder(root, "uncut"));
+    const fs::path dir = folder(root, "run");
+
+private:
+    std::optional<Uncut> whole_;
+};
+
+TEST_F(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
+    const Uncut& whole = this->whole();
     ASSERT_EQ(whole.status, 0);
     // Every 23rd line takes in the title, the variant, the printer, the body choice, the
     // catalogue pages, the angles and the equations of both cases; the last ones the
@@ -99,7 +114,7 @@ TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
     for (std::size_t c = lines.size() - 3; c < lines.size(); ++c) cuts.push_back(c);
     for (const std::size_t cut : cuts) {
         SCOPED_TRACE("cut after line " + std::to_string(cut));
-        const fs::path dir = folder(root, "run");
+        folder(root, "run");  // afresh
         cut_at(lines, cut, dir);
         const Resumed r = resume(slice(lines, cut, lines.size()), dir);
         EXPECT_EQ(r.status, 0);
@@ -113,21 +128,16 @@ TEST(Resume, ACutAtAnyKindOfScreenGoesOnToTheSameScreenAndTheSameProtocol) {
     }
 }
 
-TEST(Resume, TheQuestionNamesTheVariantAndTheAnswers) {
-    TempDir root;
-    const std::vector<std::string> lines = printing_run(7);
-    const fs::path dir = folder(root, "run");
+TEST_F(Resume, TheQuestionNamesTheVariantAndTheAnswers) {
     cut_at(lines, 212, dir);
     const Resumed r = resume(slice(lines, 212, lines.size()), dir);
     EXPECT_NE(r.question.find("Продолжить прерванную проверку:"), std::string::npos);
     EXPECT_NE(r.question.find("вариант 7, 212 ответов?"), std::string::npos) << r.question;
 }
 
-TEST(Resume, CutTwiceAndResumedTwiceTheProtocolIsStillWhole) {
+TEST_F(Resume, CutTwiceAndResumedTwiceTheProtocolIsStillWhole) {
     const std::vector<std::string> lines = printing_run(12);
-    TempDir root;
     const Uncut whole = uncut(lines, folder(root, "uncut"));
-    const fs::path dir = folder(root, "run");
     cut_at(lines, 150, dir);
     {
         JournaledRun second(then({"y"}, slice(lines, 150, 400)), dir);
@@ -137,11 +147,8 @@ TEST(Resume, CutTwiceAndResumedTwiceTheProtocolIsStillWhole) {
     EXPECT_EQ(read_file(dir / "p.txt"), whole.protocol);
 }
 
-TEST(Resume, NoAnswerSetsTheJournalAsideAndANewRunStarts) {
-    const std::vector<std::string> lines = printing_run(7);
-    TempDir root;
-    const Uncut whole = uncut(lines, folder(root, "uncut"));
-    const fs::path dir = folder(root, "run");
+TEST_F(Resume, NoAnswerSetsTheJournalAsideAndANewRunStarts) {
+    const Uncut& whole = this->whole();
     cut_at(lines, 100, dir);
     const std::string journal = read_file(dir / "j.txt");
     fs::remove(dir / "p.txt");
@@ -153,9 +160,8 @@ TEST(Resume, NoAnswerSetsTheJournalAsideAndANewRunStarts) {
 
 // The student leaves with "n" on the variant's prompt and in the middle of the run: the
 // resumed run stands on the screen where he typed it, as if he had not.
-TEST(Resume, LeavingWithNIsTakenBack) {
+TEST_F(Resume, LeavingWithNIsTakenBack) {
     const std::vector<std::string> lines = printing_run(3);
-    TempDir root;
     const Uncut whole = uncut(lines, folder(root, "uncut"));
     std::vector<std::size_t> leaves{1};
     for (std::size_t k = lines.size() / 2; k < lines.size() && leaves.size() < 2; ++k) {
@@ -165,7 +171,7 @@ TEST(Resume, LeavingWithNIsTakenBack) {
     ASSERT_EQ(leaves.size(), 2u) << "no screen in the second half takes n to leave";
     for (const std::size_t k : leaves) {
         SCOPED_TRACE("n typed after line " + std::to_string(k));
-        const fs::path dir = folder(root, "run");
+        folder(root, "run");  // afresh
         {
             JournaledRun first(then(slice(lines, 0, k), {"n"}), dir);
             EXPECT_EQ(first.finish(), 0);
@@ -177,8 +183,7 @@ TEST(Resume, LeavingWithNIsTakenBack) {
     }
 }
 
-TEST(Resume, PracticeGoesOnWithItsSlipsAndEndsWithTheWholeSummary) {
-    TempDir root;
+TEST_F(Resume, PracticeGoesOnWithItsSlipsAndEndsWithTheWholeSummary) {
     const std::vector<std::string> lines = practice_script(student_variant(1), bodies_plan());
     ScriptedRun whole(lines);
     whole.practise();
@@ -187,7 +192,7 @@ TEST(Resume, PracticeGoesOnWithItsSlipsAndEndsWithTheWholeSummary) {
     // Cut after the first slip was named and mended, and again near the end.
     for (const std::size_t cut : {std::size_t{40}, lines.size() - 30}) {
         SCOPED_TRACE("cut after line " + std::to_string(cut));
-        const fs::path dir = folder(root, "run");
+        folder(root, "run");  // afresh
         cut_at(lines, cut, dir, true);
         JournaledRun second(then({"y"}, slice(lines, cut, lines.size())), dir, true);
         EXPECT_EQ(second.finish(), 0);
@@ -239,10 +244,8 @@ std::string protocol_at(const std::string& journal, std::size_t size, const std:
     return protocol.substr(0, pending ? pending_at : end);
 }
 
-TEST(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
-    const std::vector<std::string> lines = printing_run(7);
-    TempDir root;
-    const Uncut whole = uncut(lines, folder(root, "uncut"));
+TEST_F(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
+    const Uncut& whole = this->whole();
     const fs::path source = folder(root, "source");
     cut_at(lines, 490, source);
     const std::string journal = read_file(source / "j.txt");
@@ -261,7 +264,7 @@ TEST(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
         way = (way + 1) % 3;
         SCOPED_TRACE("journal torn after byte " + std::to_string(size) + ", block way " +
                      std::to_string(way));
-        const fs::path dir = folder(root, "run");
+        folder(root, "run");  // afresh
         write_file(dir / "j.txt", journal.substr(0, size));
         write_file(dir / "p.txt", protocol_at(journal, size, protocol, way));
         const std::size_t kept = whole_lines(journal, size);
@@ -275,11 +278,8 @@ TEST(Resume, AJournalTornAtAnyByteLosesOnlyItsTornRecord) {
 }
 
 // A protocol block torn by a power cut: the resumed run writes only the rest of it.
-TEST(Resume, ABlockTornInTheProtocolIsCompletedNotWrittenTwice) {
-    const std::vector<std::string> lines = printing_run(7);
-    TempDir root;
-    const Uncut whole = uncut(lines, folder(root, "uncut"));
-    const fs::path dir = folder(root, "run");
+TEST_F(Resume, ABlockTornInTheProtocolIsCompletedNotWrittenTwice) {
+    const Uncut& whole = this->whole();
     cut_at(lines, 480, dir);
     std::string journal = read_file(dir / "j.txt");
     const std::string protocol = read_file(dir / "p.txt");
@@ -296,11 +296,8 @@ TEST(Resume, ABlockTornInTheProtocolIsCompletedNotWrittenTwice) {
     EXPECT_EQ(read_file(dir / "p.txt"), whole.protocol);
 }
 
-TEST(Resume, AProtocolThatNoLongerHoldsTheRunIsRestartedWhole) {
-    const std::vector<std::string> lines = printing_run(7);
-    TempDir root;
-    const Uncut whole = uncut(lines, folder(root, "uncut"));
-    const fs::path dir = folder(root, "run");
+TEST_F(Resume, AProtocolThatNoLongerHoldsTheRunIsRestartedWhole) {
+    const Uncut& whole = this->whole();
     cut_at(lines, 300, dir);
     write_file(dir / "p.txt", "someone else's text\n");
     JournaledRun second(then({"y", ""}, slice(lines, 300, lines.size())), dir);
@@ -315,10 +312,8 @@ std::string with_head(const std::string& journal, const JournalHead& head) {
     return head_record(head) + journal.substr(journal.find('\n') + 1);
 }
 
-TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
-    const std::vector<std::string> lines = printing_run(7);
-    TempDir root;
-    const Uncut whole = uncut(lines, folder(root, "uncut"));
+TEST_F(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
+    const Uncut& whole = this->whole();
     const fs::path source = folder(root, "source");
     cut_at(lines, 100, source);
     const std::string journal = read_file(source / "j.txt");
@@ -354,7 +349,7 @@ TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = folder(root, "run");
+        folder(root, "run");  // afresh
         write_file(dir / "j.txt", c.bytes);
         JournaledRun r(then({""}, lines), dir);
         EXPECT_EQ(r.finish(), 0) << r.message;
@@ -367,10 +362,7 @@ TEST(Resume, AJournalThatDoesNotBelongIsRefusedSetAsideAndANewRunStarts) {
     }
 }
 
-TEST(Resume, AJournalOfARunThatReachedItsVerdictIsSetAsideWithoutAQuestion) {
-    TempDir root;
-    const std::vector<std::string> lines = printing_run(7);
-    const fs::path dir = folder(root, "run");
+TEST_F(Resume, AJournalOfARunThatReachedItsVerdictIsSetAsideWithoutAQuestion) {
     cut_at(lines, lines.size() - 1, dir);
     // The last ENTER noted, and the program cut off before it removed the journal.
     write_file(dir / "j.txt", read_file(dir / "j.txt") + line_record("", std::nullopt));
@@ -381,10 +373,7 @@ TEST(Resume, AJournalOfARunThatReachedItsVerdictIsSetAsideWithoutAQuestion) {
     EXPECT_FALSE(fs::exists(dir / "j.txt"));
 }
 
-TEST(Resume, AJournalHeldByAnotherRunIsLeftAloneAndThisRunKeepsNone) {
-    TempDir root;
-    const std::vector<std::string> lines = printing_run(7);
-    const fs::path dir = folder(root, "run");
+TEST_F(Resume, AJournalHeldByAnotherRunIsLeftAloneAndThisRunKeepsNone) {
     cut_at(lines, 100, dir);
     const std::string journal = read_file(dir / "j.txt");
     const int other = ::open((dir / "j.txt").c_str(), O_RDONLY | O_CLOEXEC);

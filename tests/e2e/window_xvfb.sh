@@ -228,7 +228,7 @@ else
 fi
 # What the libraries say goes to the file Q4_SDL_LOG names.
 env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:59999 Q4_SDL_LOG="$work/sdl.log" \
-    fresh_q4 --window </dev/null >/dev/null 2>&1
+    "$q4" --window </dev/null >/dev/null 2>&1
 if grep -q "^wayland: .*XDG_RUNTIME_DIR" "$work/sdl.log" 2>/dev/null; then
     pass "Q4_SDL_LOG keeps '$(grep -m1 XDG_RUNTIME_DIR "$work/sdl.log")'"
 else
