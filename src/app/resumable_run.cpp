@@ -37,12 +37,18 @@ JournalHead head_for(const JournalSetup& s) {
     return h;
 }
 
-// The port of a dry replay: always ready to take a block, and keeps nothing.
+// The port of a dry replay: always ready to take a block, and keeps nothing; where the
+// protocol goes is the real channel's, which the dialogue tells the student.
 class NoChannel : public PrinterPort {
 public:
+    explicit NoChannel(ProtocolPlace place) : place_(place) {}
     PrinterState status() override { return PrinterState::Ready; }
     void write(std::string_view) override {}
     void flush() override {}
+    ProtocolPlace place() const override { return place_; }
+
+private:
+    ProtocolPlace place_;
 };
 
 struct DryReplay {
@@ -54,13 +60,14 @@ struct DryReplay {
 
 // The journal's run replayed where nobody sees it, to its last input: whether it
 // follows, on which variant it stands and what it printed.
-DryReplay dry_replay(const JournalContent& content, const JournalSetup& setup) {
+DryReplay dry_replay(const JournalContent& content, const JournalSetup& setup,
+                     ProtocolPlace place) {
     DryReplay d;
     ScriptFrontend nobody(std::vector<std::string>{});
     Console console(nobody, nullptr);
     RunJournal journal(content);
     console.keep_journal(&journal);
-    NoChannel none;
+    NoChannel none(place);
     JournaledPrinter printer(none, journal);
     Run run(console, printer);
     run.group_file = setup.group_file;
@@ -132,6 +139,7 @@ fs::path default_journal_file(bool practice) {
 ResumableRun::ResumableRun(Console& console, PrinterPort& channel, JournalSetup setup)
     : journal_(setup.file, head_for(setup)), printer_(channel, journal_),
       student_(setup.student) {
+    journal_.mirror_to(setup.mirror);
     offer(console, channel, setup);
     console.start_afresh();
     console.keep_journal(&journal_);
@@ -163,7 +171,7 @@ void ResumableRun::offer(Console& console, PrinterPort& channel, const JournalSe
     }
     DryReplay dry;
     if (refusal.empty()) {
-        dry = dry_replay(*reading.content, setup);
+        dry = dry_replay(*reading.content, setup, channel.place());
         if (dry.verdict) {
             journal_.set_aside();
             return;

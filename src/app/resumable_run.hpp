@@ -23,6 +23,7 @@ struct JournalSetup {
     bool practice = false;
     std::filesystem::path group_file = "q-4.dat";
     std::string student;  // the name the entry point was given; a resumed run keeps its own
+    JournalMirror* mirror = nullptr;  // where the journal is kept besides its file, if anywhere
 };
 
 // The default place of the journal, in the working folder beside the protocol.

@@ -10,8 +10,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/resumable_run.hpp"
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
@@ -22,6 +24,7 @@
 #include "platform/recorder.hpp"
 #include "platform/web/web_bridge.hpp"
 #include "platform/web/web_frontend.hpp"
+#include "platform/web/web_journal.hpp"
 #include "platform/web/web_printer.hpp"
 
 namespace {
@@ -54,17 +57,33 @@ void tell_group_fault(const std::filesystem::path& file) {
 
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
+    const bool has_script = script.has_value();
     std::optional<q4::Recorder> recorder;
     if (script) recorder.emplace("/q4-record", q4::write_page_png);
     q4::WebPrinter printer;
     q4::WebFrontend frontend(std::move(script));
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
-    q4::Run run(console, printer);
+    const bool practice = q4w_practice() != 0;
+    // The journal, one per mode, lives in the page's storage; a script keeps one only when
+    // the address asks for it, as `q4 --script` does with --journal.
+    q4::WebJournalMirror mirror;
+    std::optional<q4::ResumableRun> resumable;
+    if (!has_script || q4::script_keeps_journal()) {
+        q4::JournalSetup setup;
+        setup.file = practice ? "/q4-practice-journal.txt" : "/q4-journal.txt";
+        setup.practice = practice;
+        setup.mirror = &mirror;
+        mirror.restore(setup.file);
+        resumable.emplace(console, printer, std::move(setup));
+    }
+    q4::Run run(console, resumable ? resumable->printer() : printer);
     tell_group_fault(run.group_file);
-    q4::choose_coach(run, q4w_practice() != 0);
+    q4::choose_coach(run, practice);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
-    const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
-                                          {.keep_screen_of_ended_script = true});
+    q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
+                                    {.keep_screen_of_ended_script = true});
+    if (resumable) resumable->end(end);
+    q4::WebJournalMirror::run_ended();
     q4w_tone_off();
     q4w_ended(end.status, end.message.c_str());
     frontend.keep_showing();

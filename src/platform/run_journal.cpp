@@ -297,6 +297,10 @@ RunJournal::Found RunJournal::open_existing() {
 }
 
 void RunJournal::set_aside() {
+    if (mirror_) {
+        mirror_->keep(previous_file(), bytes_);
+        mirror_->drop(file_);
+    }
     std::error_code ec;
     fs::rename(file_, previous_file(), ec);
     if (ec) fs::remove(file_, ec);  // never offered again
@@ -312,12 +316,14 @@ void RunJournal::start_replay(const JournalContent& content) {
     replaying_ = true;
     created_ = true;
     if (const int e = out_.truncate(static_cast<off_t>(content.kept_bytes))) fail("cannot be cut", e);
+    if (mirror_) mirrored_ = bytes_.substr(0, content.kept_bytes);
 }
 
 void RunJournal::finish() {
     if (dry_ || !created_) return;
     std::error_code ec;
     fs::remove(file_, ec);
+    if (mirror_) mirror_->drop(file_);
     out_.close();
     created_ = false;
 }
@@ -390,6 +396,7 @@ bool RunJournal::create() {
         return false;
     }
     created_ = true;
+    mirrored_.clear();
     // The new name itself must outlast a power cut, or the first lines are lost with it.
     fs::path dir = file_.parent_path();
     if (dir.empty()) dir = ".";
@@ -415,6 +422,10 @@ void RunJournal::append(const std::string& record, bool starts_journal) {
     }
     pending_ += record;
     if (const int e = out_.write_all(pending_)) return fail("cannot be written", e);
+    if (mirror_) {
+        mirrored_ += pending_;
+        if (!mirror_->keep(file_, mirrored_)) fail("cannot be saved", ENOSPC);
+    }
     pending_.clear();
     // The data is what must be on the disk; the file's times need not be.
     if (::fdatasync(out_.descriptor()) != 0 && errno != EINVAL) fail("cannot be synced", errno);

@@ -90,6 +90,17 @@ std::string number_record(char kind, std::int64_t number);
 std::string block_record(char kind, const JournalBlock& block);
 std::string left_record();
 
+// Where a journal is kept besides its file, when the file alone does not outlast the
+// program (the web page, whose files are in memory): given the whole journal after every
+// record, and told when it is removed.
+class JournalMirror {
+public:
+    virtual ~JournalMirror() = default;
+    // False when the bytes could not be kept.
+    virtual bool keep(const std::filesystem::path& file, const std::string& bytes) = 0;
+    virtual void drop(const std::filesystem::path& file) = 0;
+};
+
 // A dry replay ran out of inputs: thrown where the run would go live. No std::exception,
 // so that nothing on the way takes it for a fault of the program.
 struct ReplayDone {};
@@ -108,6 +119,8 @@ public:
     // (another running q4 holds it: this run keeps no journal), Unreadable (no regular
     // file, or a read failed: this run keeps no journal, the file is left alone).
     Found open_existing();
+    // Before open_existing; null: none (mirror outlives the journal).
+    void mirror_to(JournalMirror* mirror) { mirror_ = mirror; }
     const std::string& bytes() const { return bytes_; }
     // Renames the held journal to previous_file() (one kept, an older one replaced); the
     // next line starts a new journal.
@@ -159,6 +172,8 @@ private:
     std::vector<JournalInput> inputs_;
     std::size_t next_ = 0;
     std::string pending_;  // records before the first line, written with it
+    JournalMirror* mirror_ = nullptr;
+    std::string mirrored_;  // the whole journal, when mirrored
     std::string problem_;
 };
 

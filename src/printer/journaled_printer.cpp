@@ -21,6 +21,8 @@ bool channel_holds(PrinterPort& channel, const JournalBlock& b, std::uint64_t di
 ProtocolResume check_protocol(PrinterPort& channel, const JournalContent& journal,
                               const std::vector<std::string>& replayed) {
     ProtocolResume r;
+    // The page's protocol went with the page: the replay prints it again whole.
+    if (channel.place() == ProtocolPlace::Page) return r;
     r.delivered = journal.blocks;
     r.delivered_end = journal.protocol_end;
     for (std::size_t i = 0; i < r.delivered.size(); ++i) {
@@ -128,8 +130,10 @@ void JournaledPrinter::flush() {
         journal_.record_extra({at, head.size(), fnv_digest(head)});
         resume_.restart = false;
     }
-    journal_.record_block({at < 0 ? -1 : at + static_cast<std::int64_t>(head.size()),
-                           block_.size(), fnv_digest(block_)});
+    // The page's protocol is printed again whole by every replay: its blocks need no note.
+    if (inner_.place() != ProtocolPlace::Page)
+        journal_.record_block({at < 0 ? -1 : at + static_cast<std::int64_t>(head.size()),
+                               block_.size(), fnv_digest(block_)});
     printed_.push_back(block_);
 }
 
