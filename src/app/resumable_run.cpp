@@ -61,10 +61,13 @@ struct DryReplay {
 // The journal's run replayed where nobody sees it, to its last input: whether it
 // follows, on which variant it stands and what it printed.
 DryReplay dry_replay(const JournalContent& content, const JournalSetup& setup,
-                     ProtocolPlace place) {
+                     ProtocolPlace place, bool unseen) {
     DryReplay d;
     ScriptFrontend nobody(std::vector<std::string>{});
     Console console(nobody, nullptr);
+    // Drawn as the run's own screens are: a journal's screen checks are compared where
+    // the run draws its screens, and a run nobody looks at replays at no drawing cost.
+    if (unseen) console.nobody_looks();
     RunJournal journal(content);
     console.keep_journal(&journal);
     NoChannel none(place);
@@ -171,7 +174,7 @@ void ResumableRun::offer(Console& console, PrinterPort& channel, const JournalSe
     }
     DryReplay dry;
     if (refusal.empty()) {
-        dry = dry_replay(*reading.content, setup, channel.place());
+        dry = dry_replay(*reading.content, setup, channel.place(), console.text().unseen());
         if (dry.verdict) {
             journal_.set_aside();
             return;
