@@ -12,31 +12,7 @@ set -u
 q4=$(realpath "${1:?usage: web_resume.sh Q4_BINARY}")
 here=$(dirname "$(realpath "$0")")
 source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
-export LC_ALL=C.UTF-8
-
-for tool in emcmake chromium node python3; do
-    if ! command -v $tool >/dev/null; then
-        echo "SKIP: $tool is not installed; the web page's resume is not tested"
-        exit 0
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-. "$here/checks.sh"
-
-web=${Q4_WEB_BUILD:-$source_dir/build-web}
-if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j4 >"$work/build.log" 2>&1; then
-    tail -30 "$work/build.log"
-    echo "FAIL: the web build failed"
-    exit 1
-fi
-site=$work/site
-mkdir -p "$site"
-cp "$web/q4.html" "$web/q4-page.js" "$web/q4-journal-store.js" "$web/q4.js" "$site/"
-export Q4_PROFILE=$work/profile
-driver() { node "$here/web_driver.js" "$@"; }
-json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
+. "$here/web_site.bash" "the web page's resume"
 
 # The correct student's run of variant 7 with printing, cut after 150 lines (in the
 # catalogue of case E), and the desktop's protocol of it.
