@@ -17,7 +17,7 @@ list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/png/")
 list(FILTER Q4_WEB_SOURCES EXCLUDE REGEX "/src/platform/(window_module|png_module|module_places|module_file_check)\\.cpp$")
 # The page's own entry point, and the end of a run that every front end shares.
 list(APPEND Q4_WEB_SOURCES ${PROJECT_SOURCE_DIR}/src/app/web_main.cpp
-  ${PROJECT_SOURCE_DIR}/src/app/run_to_end.cpp
+  ${PROJECT_SOURCE_DIR}/src/app/run_to_end.cpp ${PROJECT_SOURCE_DIR}/src/app/resumable_run.cpp
   # For the reading of a fixed calendar time, as q4's SOURCE_DATE_EPOCH.
   ${PROJECT_SOURCE_DIR}/src/app/command_line.cpp)
 
@@ -61,7 +61,8 @@ set_property(TARGET q4 APPEND PROPERTY LINK_DEPENDS ${Q4_WEB_DIR}/q4_library.js)
 # The page beside the program, copied whenever it changes: the start page, the program's
 # page with its script, style and text mirror, the manifest and the package's icon.
 set(Q4_WEB_PAGE)
-set(Q4_WEB_FILES index.html q4.html q4-page.js q4-mirror.js q4-layout.css q4.webmanifest)
+set(Q4_WEB_FILES index.html q4.html q4-page.js q4-mirror.js q4-layout.css q4.webmanifest
+  q4-journal-store.js)
 foreach(page_file ${Q4_WEB_FILES})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${Q4_WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file}

@@ -10,9 +10,10 @@ namespace q4 {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kOptions = {
-    "--help",   "-h",        "--version",  "--window",          "--terminal", "--script",
-    "--record", "--printer", "--practice", "--printer-command", "--verbose",  "--student"};
+constexpr std::array<std::string_view, 13> kOptions = {
+    "--help",    "-h",        "--version",  "--window",          "--terminal", "--script",
+    "--record",  "--printer", "--practice", "--printer-command", "--verbose",  "--student",
+    "--journal"};
 
 bool is_option(const std::string& arg) {
     return std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end();
@@ -23,8 +24,9 @@ bool is_option(const std::string& arg) {
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
            "[--record DIR] [--practice] [--verbose] [--student NAME]\n"
+           "          [--journal FILE]\n"
            "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
-           "          [--student NAME]\n"
+           "          [--student NAME] [--journal FILE]\n"
            "       q4 --help | --version\n"
            "\n"
            "  --window               run in a window (needs a display)\n"
@@ -36,6 +38,9 @@ std::string usage_text() {
            "  --practice             practice: slips named and mended, no completion code\n"
            "  --verbose              show what the window's libraries (SDL, ALSA) say\n"
            "  --student NAME         the student's name, printed at the head of the protocol\n"
+           "  --journal FILE         keep the run's journal in FILE, to resume it when cut\n"
+           "                         off (default q4-journal.txt, q4-practice-journal.txt;\n"
+           "                         a --script run keeps none unless given one)\n"
            "  -h, --help             this help\n"
            "  --version              the version of q4\n";
 }
@@ -103,6 +108,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             cl.printer_command = value();
         } else if (a == "--student") {
             cl.student = value();
+        } else if (a == "--journal") {
+            cl.journal = value();
         } else {
             throw std::invalid_argument("unknown argument: " + a);
         }

@@ -22,6 +22,7 @@ struct CommandLine {
     // A script's calendar time, from SOURCE_DATE_EPOCH (seconds since 1970, UTC), so that
     // a script makes the same protocol at every run; unset: the real time.
     std::optional<std::int64_t> fixed_time;
+    std::string journal;    // --journal: empty for the default place (none for --script)
 };
 
 // The value of SOURCE_DATE_EPOCH as fixed_time takes it: decimal digits alone (a sign

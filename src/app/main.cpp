@@ -1,15 +1,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/frontend_choice.hpp"
 #include "app/printer_choice.hpp"
+#include "app/resumable_run.hpp"
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "mainflow/main_flow.hpp"
@@ -54,10 +57,24 @@ int run_program(const q4::CommandLine& cl) {
 
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     if (cl.frontend == q4::FrontendChoice::Script && !recorder) console.nobody_looks();
-    q4::Run run(console, *printer);
-    run.student = cl.student;
+    // A scripted run keeps a journal only when given one; the others keep one by default.
+    std::filesystem::path journal_file = cl.journal;
+    if (journal_file.empty() && cl.frontend != q4::FrontendChoice::Script)
+        journal_file = q4::default_journal_file(cl.practice);
+    std::optional<q4::ResumableRun> resumable;
+    if (!journal_file.empty()) {
+        q4::JournalSetup setup;
+        setup.file = journal_file;
+        setup.practice = cl.practice;
+        setup.student = cl.student;
+        resumable.emplace(console, *printer, std::move(setup));
+    }
+    q4::Run run(console, resumable ? resumable->printer() : *printer);
+    // A resumed run keeps the name it was started with.
+    run.student = resumable ? resumable->student() : cl.student;
     q4::choose_coach(run, cl.practice);
-    const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr);
+    q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr);
+    if (resumable) resumable->end(end);
     frontend.reset();  // restores the terminal before anything is written to it
     if (!end.message.empty()) say(end.message + "\n");
     return end.status;

@@ -33,6 +33,7 @@ RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
         run_main_flow(run);
     } catch (const ProgramExit& e) {
         end.status = e.status;
+        end.outcome = e.outcome;
         add_line(end.message, e.message);
         how = e;
     } catch (const std::exception& e) {
@@ -44,6 +45,8 @@ RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
     if (!(choices.keep_screen_of_ended_script && end.status == kStatusScriptEnded))
         reset_screen(run.console);
     // However the run ended, its protocol says how; no dialogue can be asked any more.
+    run.printer.dialogue_over(how.outcome == RunOutcome::Left ||
+                              how.outcome == RunOutcome::Stopped);
     if (run.protocol_head_printed) note_loss(end, print_line_directly(run, end_line(how, run.model)));
     note_loss(end, run.printer.finish());
     if (recorder) {

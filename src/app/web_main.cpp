@@ -10,9 +10,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/resumable_run.hpp"
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
@@ -23,6 +25,7 @@
 #include "platform/recorder.hpp"
 #include "platform/web/web_bridge.hpp"
 #include "platform/web/web_frontend.hpp"
+#include "platform/web/web_journal.hpp"
 #include "platform/web/web_printer.hpp"
 
 namespace {
@@ -55,24 +58,43 @@ void tell_group_fault(const std::filesystem::path& file) {
 
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
-    const bool script_given = script.has_value();
+    const bool has_script = script.has_value();
     std::optional<q4::Recorder> recorder;
     if (script) recorder.emplace("/q4-record", q4::write_page_png);
     q4::WebPrinter printer;
     q4::WebFrontend frontend(std::move(script));
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
-    q4::Run run(console, printer);
-    tell_group_fault(run.group_file);
+    const bool practice = q4w_practice() != 0;
+    std::string student;
     if (const std::unique_ptr<char, FreeDeleter> name(q4w_address_value("student")); name)
-        run.student = name.get();
+        student = name.get();
     // Only a script takes a fixed time: a student at the page always has the real one.
-    if (const std::unique_ptr<char, FreeDeleter> time(q4w_address_value("time")); time && script_given)
+    if (const std::unique_ptr<char, FreeDeleter> time(q4w_address_value("time")); time && has_script)
         if (const std::optional<std::int64_t> t = q4::source_date_epoch(time.get()))
             frontend.fix_wall_clock(*t);
-    q4::choose_coach(run, q4w_practice() != 0);
+    // The journal, one per mode, lives in the page's storage; a script keeps one only when
+    // the address asks for it, as `q4 --script` does with --journal.
+    q4::WebJournalMirror mirror;
+    std::optional<q4::ResumableRun> resumable;
+    if (!has_script || q4::script_keeps_journal()) {
+        q4::JournalSetup setup;
+        setup.file = practice ? "/q4-practice-journal.txt" : "/q4-journal.txt";
+        setup.practice = practice;
+        setup.student = student;
+        setup.mirror = &mirror;
+        mirror.restore(setup.file);
+        resumable.emplace(console, printer, std::move(setup));
+    }
+    q4::Run run(console, resumable ? resumable->printer() : printer);
+    // A resumed run keeps the name it was started with.
+    run.student = resumable ? resumable->student() : student;
+    tell_group_fault(run.group_file);
+    q4::choose_coach(run, practice);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
-    const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
-                                          {.keep_screen_of_ended_script = true});
+    q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
+                                    {.keep_screen_of_ended_script = true});
+    if (resumable) resumable->end(end);
+    q4::WebJournalMirror::run_ended();
     q4w_tone_off();
     q4w_ended(end.status, end.message.c_str());
     frontend.keep_showing();

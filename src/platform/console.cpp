@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/fnv_digest.hpp"
 #include "platform/graphics_echo.hpp"
 #include "platform/utf8.hpp"
 
@@ -18,13 +19,55 @@ bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 Console::Console(Frontend& frontend, Recorder* recorder) : fe_(frontend), rec_(recorder) {}
 
 void Console::present(bool input_cursor) {
+    if (replaying()) return;
     if (graphics_)
         fe_.show_raster(raster_);
     else
         fe_.show_text(text_, input_cursor);
 }
 
+std::optional<std::uint64_t> Console::screen_check() const {
+    if (text_.unseen()) return std::nullopt;
+    std::uint64_t h = kFnvStart;
+    for (int row = 1; row <= TextScreen::kRows; ++row)
+        for (int col = 1; col <= TextScreen::kCols; ++col) {
+            const Cell& c = text_.cell(col, row);
+            const char bytes[5] = {static_cast<char>(c.ch), static_cast<char>(c.ch >> 8),
+                                   static_cast<char>(c.ch >> 16), static_cast<char>(c.attr),
+                                   static_cast<char>(graphics_)};
+            h = fnv_digest(std::string_view(bytes, sizeof bytes), h);
+        }
+    return h;
+}
+
+void Console::type_replayed(const std::string& line) {
+    std::unique_ptr<GraphicsEcho> echo;
+    if (graphics_ && !raster_.unseen())
+        echo = std::make_unique<GraphicsEcho>(raster_, text_.cursor_col(), text_.cursor_row(),
+                                              text_.attr());
+    const std::u32string typed = utf8_decode(line);
+    for (const char32_t c : typed) text_.write_char(c);
+    if (echo) echo->show(typed);
+    echo.reset();
+    text_.new_line();
+}
+
+std::int64_t Console::wall_time() {
+    if (replaying())
+        if (const std::optional<std::int64_t> t = journal_->replay_time()) return *t;
+    const std::int64_t t = fe_.wall_clock_s();
+    if (journal_) journal_->record_time(t);
+    return t;
+}
+
 std::string Console::read_line() {
+    const std::optional<std::uint64_t> screen = journal_ ? screen_check() : std::nullopt;
+    if (replaying()) {
+        if (std::optional<std::string> line = journal_->replay_line(screen)) {
+            type_replayed(*line);
+            return std::move(*line);
+        }
+    }
     present(true);
     if (rec_) {
         if (graphics_)
@@ -59,12 +102,22 @@ std::string Console::read_line() {
     present(false);
     std::string out = utf8_encode(line);
     if (rec_) rec_->input(out);
+    if (journal_) journal_->record_line(out, screen);
     return out;
 }
 
 bool Console::key_pressed() {
+    if (replaying() && journal_->replay_has_line()) return true;
     present();
     return fe_.key_waiting();
+}
+
+void Console::start_afresh() {
+    const bool unseen = text_.unseen();
+    text_ = TextScreen();
+    raster_ = Raster();
+    graphics_ = false;
+    if (unseen) nobody_looks();
 }
 
 void Console::nobody_looks() {
@@ -73,12 +126,14 @@ void Console::nobody_looks() {
 }
 
 void Console::sound(int hz) {
+    if (replaying()) return;
     tone_hz_ = hz;
     tone_start_ = fe_.now_ms();
     fe_.tone_on(hz);
 }
 
 void Console::delay(int ms) {
+    if (replaying()) return;
     present();
     fe_.sleep_ms(ms);
 }

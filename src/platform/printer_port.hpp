@@ -3,6 +3,9 @@
 // that the parallel port used to offer, with the checks a block of the protocol needs to
 // reach it whole or be written again.
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +47,19 @@ public:
     }
 
     virtual ProtocolPlace place() const { return ProtocolPlace::Printer; }
+
+    // A channel whose protocol can be read back (a file): between begin_block and the
+    // block's end, where in it the block starts; -1 for any other channel.
+    virtual std::int64_t block_offset() const { return -1; }
+    // The dialogue is over: what the run's ending prints from here asks the student
+    // nothing and is no part of the run a journal replays. run_can_go_on: the run did not
+    // end by its verdict, and may be resumed.
+    virtual void dialogue_over(bool /*run_can_go_on*/) {}
+    // Up to size bytes of the protocol from offset on, fewer where it ends; empty when the
+    // channel cannot be read back or the read fails.
+    virtual std::optional<std::string> read_back(std::int64_t /*offset*/, std::size_t /*size*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace q4

@@ -1,6 +1,7 @@
 #include "printer/printer_channel.hpp"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -113,6 +114,27 @@ std::string FilePrinter::finish() {
                    " could not be closed: " + std::generic_category().message(e) + "\n";
     if (!message.empty()) message.pop_back();
     return message;
+}
+
+std::optional<std::string> FilePrinter::read_back(std::int64_t offset, std::size_t size) {
+    if (offset < 0) return std::nullopt;
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size - got,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    bytes.resize(got);
+    return bytes;
 }
 
 }  // namespace q4

@@ -42,6 +42,10 @@ public:
     // Closes the file; names a block that could not be cut off or an error on closing.
     std::string finish() override;
 
+    std::int64_t block_offset() const override { return block_start_; }
+    // Read through a descriptor of its own: the protocol is opened for writing only.
+    std::optional<std::string> read_back(std::int64_t offset, std::size_t size) override;
+
     // A block takes milliseconds; a run that holds the lock this long is stuck, and the
     // student is better told than left waiting.
     static constexpr int kLockWaitMs = 10000;

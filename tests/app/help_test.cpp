@@ -65,10 +65,11 @@ TEST(Help, EveryOptionOfQ4HasALineOfItsOwn) {
     }
     EXPECT_EQ(options,
               "--window|--terminal|--script FILE|--record DIR|--printer PATH|"
-              "--printer-command CMD|--practice|--verbose|--student NAME|-h, --help|--version|");
+              "--printer-command CMD|--practice|--verbose|--student NAME|--journal FILE|-h, --help|--version|");
     // Each option the help names is one the command line takes.
     EXPECT_NO_THROW(parse_command_line({"--window", "--record", "r", "--printer", "p"}));
-    EXPECT_NO_THROW(parse_command_line({"--terminal", "--printer-command", "lp", "--verbose"}));
+    EXPECT_NO_THROW(parse_command_line(
+        {"--terminal", "--printer-command", "lp", "--verbose", "--journal", "j"}));
     EXPECT_NO_THROW(parse_command_line({"--script", "s", "-h", "--help", "--version"}));
 }
 

@@ -9,6 +9,11 @@ RUN_LINES = ["", "7", "", "y", "y", "y", "", "", "", "", "", "", "y", "", "", "1
 
 class FakeTerminal:
     def __init__(self, q4, cwd, rows, cols, width_px, height_px):
+        # Each terminal here starts a run of its own: the journal of a run an earlier one
+        # cut off would be offered first.
+        for journal in ("q4-journal.txt", "q4-practice-journal.txt"):
+            if os.path.exists(os.path.join(cwd, journal)):
+                os.remove(os.path.join(cwd, journal))
         self.master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ,
                     struct.pack("HHHH", rows, cols, width_px, height_px))

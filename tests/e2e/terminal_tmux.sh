@@ -103,8 +103,11 @@ start() {
     for ((i = 0; i < 50; i++)); do t has-session 2>/dev/null || break; sleep 0.1; done
     rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after" \
         "$work/stop_status" "$work/stty.stopped" "$work/go"
-    t new-session -d -s q4 -x "$cols" -y "$rows" "$work/$RUNNER" "$@" ||
-        { sleep 0.5; t new-session -d -s q4 -x "$cols" -y "$rows" "$work/$RUNNER" "$@"; }
+    # Each start is a run of its own, in the work folder: the journal of a run an earlier
+    # start cut off would be offered first.
+    rm -f "$work/q4-journal.txt" "$work/q4-practice-journal.txt"
+    t new-session -d -s q4 -c "$work" -x "$cols" -y "$rows" "$work/$RUNNER" "$@" ||
+        { sleep 0.5; t new-session -d -s q4 -c "$work" -x "$cols" -y "$rows" "$work/$RUNNER" "$@"; }
 }
 
 # wait_until SECONDS COMMAND...: true as soon as the command succeeds.

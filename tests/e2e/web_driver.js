@@ -1,7 +1,10 @@
 // A small driver of headless Chromium for the web page's tests, over the DevTools
 // protocol on a pipe (no packages needed). Steps are given on the command line and run
 // in order:
-//   open URL            load the page (a new run)
+//   open URL            load the page (a new run: a journal the page kept is forgotten)
+//   reload URL          load the page again as the student does, its journal kept; a
+//                       question before the page is left is answered "leave" and
+//                       written to standard error as "dialog TYPE"
 //   size W H            the page's viewport in CSS pixels (device pixel ratio 1)
 //   phone W H           a phone's viewport: touch, no mouse, device pixel ratio 2
 //   zoom W H F          a W x H window zoomed to F (4 for 400 %): a viewport of W/F x H/F
@@ -11,6 +14,7 @@
 //   network MS KBPS     every request answered after MS ms, at KBPS kbit/s each way
 //   wait-ended [S]      until the run has ended (at most S seconds, 60 by default)
 //   wait-prompt TEXT    until the text mirror holds TEXT (at most 20 s)
+//   wait-true JS        until JS evaluates to true in the page (at most 20 s)
 //   type TEXT           text as the browser delivers it from a keyboard or an input method
 //   key NAME            Enter, Backspace or Tab
 //   press C             the key of the character C pressed, wherever the focus is
@@ -54,6 +58,10 @@ fromBrowser.on('data', (chunk) => {
   while ((end = buffered.indexOf(0)) >= 0) {
     const msg = JSON.parse(buffered.subarray(0, end).toString('utf8'));
     buffered = buffered.subarray(end + 1);
+    if (msg.method === 'Page.javascriptDialogOpening') {
+      console.error('dialog ' + msg.params.type);
+      send('Page.handleJavaScriptDialog', { accept: true }, msg.sessionId);
+    }
     if (msg.id && waiting.has(msg.id)) {
       const { resolve, reject } = waiting.get(msg.id);
       waiting.delete(msg.id);
@@ -205,7 +213,15 @@ async function main(steps) {
         fs.writeFileSync(file, Buffer.from(shot.data, 'base64'));
         break;
       }
-      case 'open':
+      case 'open': {
+        const { identifier } = await send('Page.addScriptToEvaluateOnNewDocument', { source:
+          "try { for (const k of ['q4-journal', 'q4-practice-journal']) localStorage.removeItem(k); } catch (e) {}" });
+        await send('Page.navigate', { url: arg() });
+        await until('the page', 20, "document.readyState === 'complete' && !!document.body.dataset.q4State");
+        await send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+        break;
+      }
+      case 'reload':
         await send('Page.navigate', { url: arg() });
         await until('the page', 20, "document.readyState === 'complete' && !!document.body.dataset.q4State");
         break;
@@ -217,6 +233,11 @@ async function main(steps) {
         const text = JSON.stringify(arg());
         await until('the text ' + text, 20,
           `document.getElementById('q4-mirror').textContent.includes(${text})`);
+        break;
+      }
+      case 'wait-true': {
+        const test = arg();
+        await until(test, 20, test);
         break;
       }
       case 'type':

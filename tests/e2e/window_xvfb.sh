@@ -18,6 +18,12 @@ AFTER_TITLE=prompt
 
 set -u
 q4=$(realpath "${1:?usage: window_xvfb.sh Q4_BINARY}")
+# Each start is a run of its own: the journal of a run an earlier start cut off (a closed
+# window) would be offered first (the journals are kept in the work folder).
+fresh_q4() {
+    rm -f q4-journal.txt q4-practice-journal.txt
+    "$q4" "$@"
+}
 
 # A q4 built without SDL2 has no window and must say so; CI always builds it with SDL2.
 no_sdl=$(env DISPLAY=:none "$q4" --window </dev/null 2>&1 >/dev/null)
@@ -47,6 +53,7 @@ export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/window_lsan.supp
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$(realpath "$0")")/checks.sh"
+cd "$work"  # where the runs keep their journals
 
 wait_until() {
     local tenths=$(($1 * 10))
@@ -117,7 +124,7 @@ PY
 }
 
 # ---- 1. Open, look, type, end. -------------------------------------------------------
-"$q4" --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
+fresh_q4 --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
 pid=$!
 # title_shown: the screenshot shows the first screen's colours (sets all, bg, fg).
 title_shown() {
@@ -189,7 +196,7 @@ fi
 
 # ---- 2. Closing the window ends the run like "n". ------------------------------------
 rm -rf "$work/rec"
-"$q4" --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
+fresh_q4 --window --record "$work/rec" --printer "$work/protocol.txt" >"$work/out.txt" 2>&1 &
 pid=$!
 if wait_until 10 has_window; then
     close_window "$(window_id)"
@@ -238,6 +245,7 @@ fi
 
 # ---- 5. A beep with SDL's own choice of sound: no library noise on the terminal. -----
 rm -rf "$work/rec"
+rm -f q4-journal.txt q4-practice-journal.txt
 env -u SDL_AUDIODRIVER "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" \
     >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
@@ -273,7 +281,7 @@ xvfb=$!
 read -r -t 10 -u "$fd" number
 exec {fd}<&-
 if [ -n "${number:-}" ]; then
-    DISPLAY=:$number "$q4" --window --record "$work/rec" --printer "$work/protocol.txt" \
+    DISPLAY=:$number fresh_q4 --window --record "$work/rec" --printer "$work/protocol.txt" \
         >"$work/out.txt" 2>&1 &
     pid=$!
     if wait_until 10 bash -c "DISPLAY=:$number xdotool search --onlyvisible --class q4 >/dev/null 2>&1"; then
