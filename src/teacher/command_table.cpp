@@ -9,7 +9,7 @@
 #include "teacher/answers.hpp"
 #include "teacher/group_commands.hpp"
 #include "teacher/sheets/sheet_command.hpp"
-#include "teacher/variants_json.hpp"
+#include "data/book_json.hpp"
 
 namespace q4 {
 

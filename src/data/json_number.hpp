@@ -1,4 +1,5 @@
 #pragma once
+// Numbers as the JSON files of this program write them.
 
 #include <charconv>
 #include <string>
