@@ -21,10 +21,13 @@
 //     moments about each point, for each of the seven systems, in both cases) by more than
 //     the 0.01 tolerance; no load and no member at 45 degrees.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/variant_book.hpp"
+#include "data/working_model.hpp"
 
 namespace q4 {
 
@@ -57,6 +60,16 @@ std::string book_failure(const VariantBook& book);
 CertificateCheck structure_check(const VariantBook& book, int v);
 CertificateCheck scheme_check(const VariantBook& book, int v);
 CertificateCheck slips_check(const VariantBook& book, int v);
+
+// The pixels the whole construction covers in a scheme, relative to its origin, and the
+// origin that puts it best inside every quarter of both layouts of variant v (the
+// variant's number fixes the shift of the reactions layout); none when it cannot fit.
+struct PixelBox {
+    int x0 = 1 << 20, x1 = -(1 << 20), y0 = 1 << 20, y1 = -(1 << 20);
+    void add(int x, int y);
+};
+PixelBox scheme_box(const WorkingModel& m);
+std::optional<std::array<int, 2>> fitting_origin(const PixelBox& box, int v);
 
 // The lines of body 1..3's outline in model units, as far as the program is well formed.
 struct ModelSegment {

@@ -7,6 +7,7 @@
 
 #include "data/variant_book.hpp"
 #include "teacher/answers.hpp"
+#include "teacher/book/book_command.hpp"
 #include "teacher/group_commands.hpp"
 #include "teacher/sheets/sheet_command.hpp"
 #include "data/book_json.hpp"
@@ -64,6 +65,7 @@ constexpr std::array kCommands{
     TeacherCommand{"answers", "[--variant N]", run_answers},
     TeacherCommand{"groupfile", "--key1 A --key2 B --out q-4.dat GROUP...", run_groupfile},
     TeacherCommand{"codes", "q-4.dat", run_codes},
+    TeacherCommand{"book", "--seed N [--count C] --out FILE", book_command},
     TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D]",
                    sheet_command},
 };
