@@ -66,7 +66,7 @@ constexpr std::array kCommands{
     TeacherCommand{"groupfile", "--key1 A --key2 B --out q-4.dat GROUP...", run_groupfile},
     TeacherCommand{"codes", "q-4.dat", run_codes},
     TeacherCommand{"book", "--seed N [--count C] --out FILE", book_command},
-    TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D]",
+    TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D] [--book FILE]",
                    sheet_command},
 };
 
