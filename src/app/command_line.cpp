@@ -10,9 +10,9 @@ namespace q4 {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kOptions = {
-    "--help",   "-h",      "--version",  "--window",   "--terminal",      "--script",
-    "--record", "--printer", "--practice", "--printer-command", "--verbose"};
+constexpr std::array<std::string_view, 12> kOptions = {
+    "--help",   "-h",        "--version",  "--window",          "--terminal", "--script",
+    "--record", "--printer", "--practice", "--printer-command", "--verbose",  "--book"};
 
 bool is_option(const std::string& arg) {
     return std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end();
@@ -22,8 +22,9 @@ bool is_option(const std::string& arg) {
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
-           "[--record DIR] [--practice] [--verbose]\n"
+           "[--record DIR] [--practice] [--verbose] [--book FILE]\n"
            "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
+           "          [--book FILE]\n"
            "       q4 --help | --version\n"
            "\n"
            "  --window               run in a window (needs a display)\n"
@@ -34,6 +35,8 @@ std::string usage_text() {
            "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
            "  --practice             practice: slips named and mended, no completion code\n"
            "  --verbose              show what the window's libraries (SDL, ALSA) say\n"
+           "  --book FILE            the variants of the book FILE (default: q-4-book.json\n"
+           "                         when it is in this folder, else the built-in ones)\n"
            "  -h, --help             this help\n"
            "  --version              the version of q4\n";
 }
@@ -85,6 +88,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             cl.practice = true;
         } else if (a == "--verbose") {
             cl.verbose = true;
+        } else if (a == "--book") {
+            cl.book = value();
         } else if (a == "--printer-command") {
             cl.printer_command = value();
         } else {

@@ -17,6 +17,7 @@ struct CommandLine {
     bool version = false;
     bool practice = false;  // --practice: slips named and mended, no completion code
     bool verbose = false;   // --verbose: the window's libraries' own messages on stderr
+    std::string book;       // --book FILE; empty: q-4-book.json when present
 };
 
 // Throws std::invalid_argument with a message for the student on a bad command line: an

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "app/printer_choice.hpp"
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
+#include "mainflow/book_file.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
 #include "platform/png_module.hpp"
@@ -21,10 +23,30 @@
 
 namespace {
 
+struct BookRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Through the C stream: q4 uses no C++ streams, whose set-up would cost every start.
 void say(const std::string& text, std::FILE* to = stderr) { std::fputs(text.c_str(), to); }
 
+// The book of the run: --book FILE, else the book beside the group file when there is
+// one, else the built-in one. A book that cannot be used ends q4 before anything else
+// happens: a student must never solve another book than the one he was given.
+std::shared_ptr<const q4::VariantBook> book_of_run(const q4::CommandLine& cl) {
+    const std::string file = cl.book.empty() ? q4::kBookFileName : cl.book;
+    std::error_code ec;
+    if (cl.book.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return nullptr;
+    try {
+        return q4::load_book_file(file, true);
+    } catch (const q4::BookError& e) {
+        throw BookRefused("q4: the variant book " + file + " cannot be used: " + e.what() +
+                          "; q4 stops (ask your instructor for the right book)");
+    }
+}
+
 int run_program(const q4::CommandLine& cl) {
+    const std::shared_ptr<const q4::VariantBook> book = book_of_run(cl);
     // A script that cannot be read is found before the record folder is touched.
     std::unique_ptr<q4::Frontend> frontend;
     if (cl.frontend == q4::FrontendChoice::Script) frontend = q4::make_frontend(cl);
@@ -54,6 +76,7 @@ int run_program(const q4::CommandLine& cl) {
     q4::Console console(*frontend, recorder ? &*recorder : nullptr);
     if (cl.frontend == q4::FrontendChoice::Script && !recorder) console.nobody_looks();
     q4::Run run(console, *printer);
+    if (book) run.set_book(book);
     q4::choose_coach(run, cl.practice);
     const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr);
     frontend.reset();  // restores the terminal before anything is written to it
@@ -83,6 +106,9 @@ int main(int argc, char** argv) {
     }
     try {
         return run_program(cl);
+    } catch (const BookRefused& e) {
+        say(std::string(e.what()) + "\n");
+        return q4::kStatusBadArgument;
     } catch (const std::invalid_argument& e) {
         // A --record folder that cannot be made or a --script that cannot be read.
         say(std::string("q4: ") + e.what() + "\n");

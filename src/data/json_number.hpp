@@ -1,17 +1,22 @@
 #pragma once
 // Numbers as the JSON files of this program write them.
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace q4 {
 
 // Shortest decimal form that reads back to the same double; whole numbers without a point.
+// (By printf rather than std::to_chars, which the web build's library lacks for doubles.)
 inline std::string json_number(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 
 }  // namespace q4
