@@ -13,6 +13,8 @@ namespace q4 {
 
 namespace {
 
+constexpr double kMargin = 1e-6;
+
 std::string number(double value, const char* format = "%.4g") {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -76,8 +78,9 @@ CertificateCheck working_check(const AnswerKey& key) {
         return check;
     }
     check.detail = "RE " + number(key.RE(), "%.4f") + ", RF " + number(key.RF(), "%.4f");
-    check.passed = (key.RE() > 0) != (key.RF() > 0) && std::fabs(key.RE()) >= 0.5 &&
-                   std::fabs(key.RF()) >= 0.5;
+    // Clear of the bounds by a margin, so that no other way of solving puts them inside.
+    check.passed = (key.RE() > 0) != (key.RF() > 0) && std::fabs(key.RE()) >= 0.5 + kMargin &&
+                   std::fabs(key.RF()) >= 0.5 + kMargin;
     return check;
 }
 
@@ -93,7 +96,7 @@ CertificateCheck reactions_check(const WorkingModel& m, const AnswerKey& key) {
             const double r = std::fabs(s->at(i));
             largest = std::max(largest, r);
             if (r > 1e-9) smallest = std::min(smallest, r);
-            if (r > 200 || (r > 1e-9 && r < 0.05)) {
+            if (r > 200 - kMargin || (r > 1e-9 && r < 0.05 + kMargin)) {
                 check.detail = m.UnknownName.at(i) + " is " + number(s->at(i), "%.4f");
                 return check;
             }
