@@ -12,6 +12,11 @@ namespace q4 {
 inline std::string json_number(double value) {
     if (value == 0) value = 0;  // no "-0"
     char buffer[64];
+    // Whole numbers as they are (%g would give 1e+01 for 10).
+    if (value == static_cast<double>(static_cast<long long>(value)) && value > -1e6 && value < 1e6) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
+    }
     for (int precision = 1; precision <= 17; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
         if (std::strtod(buffer, nullptr) == value) break;

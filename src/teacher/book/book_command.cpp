@@ -1,6 +1,5 @@
 #include "teacher/book/book_command.hpp"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,19 +8,11 @@
 #include "platform/whole_file.hpp"
 #include "teacher/book/book_generator.hpp"
 #include "teacher/shown_text.hpp"
+#include "teacher/whole_number.hpp"
 
 namespace q4 {
 
 namespace {
-
-template <class T>
-std::optional<T> whole_number(const std::string& text, T lo, T hi) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || value < lo || value > hi) return std::nullopt;
-    return value;
-}
 
 int refuse(std::ostream& err, const std::string& why) {
     err << "q4-teacher book: " << why << "\n";

@@ -1,7 +1,6 @@
 #include "teacher/sheets/sheet_command.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "teacher/sheets/sheet_fonts.hpp"
 #include "teacher/sheets/sheet_output.hpp"
 #include "teacher/shown_text.hpp"
+#include "teacher/whole_number.hpp"
 
 namespace q4 {
 
@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kDefaultDpi = 150;
 constexpr int kMinDpi = 30, kMaxDpi = 600;
-
-std::optional<int> whole_number(const std::string& text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, value);
-    if (r.ec != std::errc() || r.ptr != end || value < low || value > high) return std::nullopt;
-    return value;
-}
 
 int refuse(std::ostream& err, const std::string& why) {
     err << "q4-teacher sheet: " << why << "; nothing written\n";
