@@ -85,15 +85,24 @@ void draw_positive_reactions(WorkingModel& m, OneSidedCase c) {
 }
 
 // An arm that is the arm (|dy| of a force along x, |dx| of one along y, the distance of a
-// force across it) and a couple taken about another point: such a "slip" gives the right
-// number and is none.
+// force across it), a couple taken about another point, and a force moved to another point
+// of its own line of action: such a "slip" gives the right number and is none.
 bool right_by_construction(const WorkingModel& m, const EquationFrame& f, int c, const Slip& s) {
-    if (s.kind != SlipKind::Arm && s.kind != SlipKind::OtherPoint) return false;
+    if (s.kind != SlipKind::Arm && s.kind != SlipKind::OtherPoint && s.kind != SlipKind::ArmToPoint)
+        return false;
     std::optional<Acting> a;
     if (c != kFreeTermColumn) a = unknown_on(m, f.system, c);
     if (c == kFreeTermColumn && s.load > 0) a = load_of(m, f.system, s.load);
     if (!a) return false;
     if (s.kind == SlipKind::OtherPoint) return !a->force();
+    if (s.kind == SlipKind::ArmToPoint) {
+        for (int p = 1; p <= m.PointCount.at(f.system); ++p) {
+            if (m.PointLetter.at(f.system, p) != s.point) continue;
+            const Pair& q = m.PointXY.at(f.system, p);
+            return std::fabs((q.at(1) - a->x) * a->fy - (q.at(2) - a->y) * a->fx) <= 1e-9;
+        }
+        return false;
+    }
     const double dx = a->x - f.xm, dy = a->y - f.ym;
     const bool along_x = std::fabs(a->fy) <= 1e-9, along_y = std::fabs(a->fx) <= 1e-9;
     switch (s.arm) {
