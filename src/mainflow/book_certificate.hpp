@@ -4,7 +4,8 @@
 // generator draws again until its variant passes. The checks, in order:
 //  1. structure: three bodies joined at C (1 and 2) and D (3 and 2, or 1), letters shared only by
 //     joints and contact ends, unknowns as the kinds carry them, two one-sided constraints
-//     of two ends each on a horizontal (12/14) or vertical (13/15) line, outlines through
+//     of two ends each on a horizontal (12/14) or vertical (13/15) line, no two letters at
+//     one place, outlines through
 //     every point with the forces on them; when this fails the others are not tried;
 //  2. determinate: in both cases the nine equations of the answer key have rank 9 and a
 //     condition number (1-norm) below kConditionBound;

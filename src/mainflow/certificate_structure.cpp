@@ -180,6 +180,13 @@ CertificateCheck structure_check(const VariantBook& book, int v) {
             return check;
         }
     }
+    // Two letters at one place would read as one point on every scheme.
+    for (const Point& p : points)
+        for (const Point& q : points)
+            if (p.letter < q.letter && std::hypot(p.x - q.x, p.y - q.y) < 0.5) {
+                check.detail = std::string("the points ") + p.letter + " and " + q.letter + " lie at one place";
+                return check;
+            }
     const auto joins = [&](char letter, int b1, int b2) {
         const auto it = by_letter.find(letter);
         return it != by_letter.end() && it->second.size() == 2 && it->second[0].body == b1 &&

@@ -64,13 +64,18 @@ TEST(BookCertificate, EachCheckFailsOnAVariantChangedToBreakIt) {
          "point A: its unknowns must be named XA"},
         {"both ends of E on body 3", [](BookVariant& v) {
              v.bodies[2].points[4] = {'E', 12, {9}, -9, 4};
-             v.bodies[1].points[1] = {'L', 1, {8}, -9, 4};
+             v.bodies[1].points[1] = {'L', 1, {8}, -9, 6};
              std::snprintf(v.unknowns[7], 4, "RL");
              v.bodies[2].points[1] = {'B', 2, {7}, -5, 2};
              std::snprintf(v.unknowns[6], 4, "RB");
              const double outline[] = {-1, 4, -5, -5, -5, -5, -6};
              std::copy(std::begin(outline), std::end(outline), v.bodies[2].outline);
          }, "structure", "both ends of E are on one body"},
+        {"K where B is", [](BookVariant& v) {
+             point(v, 3, 'K').y = 2;
+             point(v, 2, 'E').y = 2;
+             v.bodies[1].loads[1].y = 3;
+         }, "structure", "the points B and K lie at one place"},
         {"a force off the outline", [](BookVariant& v) { v.bodies[0].loads[0].x = 1; }, "structure",
          "load 1 is off the outline"},
         {"the contact F pushing the other way", [](BookVariant& v) {
