@@ -40,8 +40,7 @@ std::shared_ptr<const q4::VariantBook> book_of_run(const q4::CommandLine& cl) {
     try {
         return q4::load_book_file(file, true);
     } catch (const q4::BookError& e) {
-        throw BookRefused("q4: the variant book " + file + " cannot be used: " + e.what() +
-                          "; q4 stops (ask your instructor for the right book)");
+        throw BookRefused(q4::book_refusal(file, e));
     }
 }
 

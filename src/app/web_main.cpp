@@ -2,7 +2,8 @@
 // front end and printer. The page has fetched q-4.dat into the working folder before
 // this starts (absent on the server: no file, no groups; present but unusable: the page
 // is told why, for the instructor, and the run goes on without groups). A script from the address is
-// recorded into /q4-record, which the page shows when the run has ended.
+// recorded into /q4-record, which the page shows when the run has ended. A book file the
+// page fetched (?book=NAME, or q-4-book.json beside the page) gives the variants.
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
+#include "mainflow/book_file.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
 #include "platform/page_png.hpp"
@@ -61,6 +63,15 @@ void tell_group_fault(const std::filesystem::path& file) {
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
     q4::Run run(console, printer);
     tell_group_fault(run.group_file);
+    if (const std::unique_ptr<char, FreeDeleter> book(q4w_book()); book) {
+        try {
+            run.set_book(q4::load_book_file(book.get(), true));
+        } catch (const q4::BookError& e) {
+            // As on the desktop: the run does not begin on another book.
+            q4w_ended(q4::kStatusBadArgument, q4::book_refusal(book.get(), e).c_str());
+            frontend.keep_showing();
+        }
+    }
     q4::choose_coach(run, q4w_practice() != 0);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
     const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,

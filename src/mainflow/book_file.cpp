@@ -24,4 +24,9 @@ std::shared_ptr<const VariantBook> load_book_file(const std::filesystem::path& f
     return book;
 }
 
+std::string book_refusal(const std::string& file, const BookError& e) {
+    return "q4: the variant book " + file + " cannot be used: " + e.what() +
+           "; q4 stops (ask your instructor for the right book)";
+}
+
 }  // namespace q4

@@ -21,4 +21,7 @@ inline constexpr const char* kBookFileName = "q-4-book.json";
 // asks for a variant 1..30).
 std::shared_ptr<const VariantBook> load_book_file(const std::filesystem::path& file, bool whole);
 
+// What q4 says when it stops for a book that cannot be used.
+std::string book_refusal(const std::string& file, const BookError& e);
+
 }  // namespace q4

@@ -36,6 +36,15 @@ mergeInto(LibraryManager.library, {
     return ptr;
   },
   q4w_script__deps: ['malloc'],
+  q4w_book: function () {
+    var name = Q4Page.book();
+    if (name === null) return 0;
+    var size = lengthBytesUTF8(name) + 1;
+    var ptr = _malloc(size);
+    stringToUTF8(name, ptr, size);
+    return ptr;
+  },
+  q4w_book__deps: ['malloc'],
   q4w_practice: function () { return Q4Page.practice() ? 1 : 0; },
   q4w_title: function (text) { Q4Page.title(UTF8ToString(text)); },
   q4w_ended: function (status, message) {

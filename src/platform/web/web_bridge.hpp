@@ -47,6 +47,10 @@ void q4w_protocol(const char* utf8, int length);
 // a script.
 char* q4w_script();
 
+// The name of the book file the page fetched into the working folder (?book=NAME, or
+// q-4-book.json found beside the page), allocated with malloc; null for none.
+char* q4w_book();
+
 // 1 for a practice run (?practice=1 in the address), else 0.
 int q4w_practice();
 // The page's title, UTF-8.
