@@ -9,47 +9,17 @@
 set -u
 here=$(dirname "$(realpath "$0")")
 source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
+q4=$1
 teacher=$2
-export LC_ALL=C.UTF-8
+. "$here/web_site.bash" "the web page's variant book"
 
-for tool in emcmake chromium node python3; do
-    if ! command -v $tool >/dev/null; then
-        echo "SKIP: $tool is not installed; the web page's variant book is not tested"
-        exit 0
-    fi
-done
-
-work=$(mktemp -d)
-server=
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-. "$(dirname "$(realpath "$0")")/checks.sh"
-
-web=${Q4_WEB_BUILD:-$source_dir/build-web}
-if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/build.log" 2>&1; then
-    tail -30 "$work/build.log"
-    echo "FAIL: the web build failed"
-    exit 1
-fi
-site=$work/site
-mkdir -p "$site"
-cp "$web/q4.html" "$web/q4-page.js" "$web/q4.js" "$site/"
 "$teacher" book --seed 11 --out "$site/q-4-book.json" >/dev/null || fail "q4-teacher book failed"
 cp "$site/q-4-book.json" "$site/other.json"
 printf '{"book": 1}' >"$site/bad.json"
 digest=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["book"]["digest"])' "$site/q-4-book.json")
-export Q4_PROFILE=$work/profile
-driver() { node "$here/web_driver.js" "$@"; }
-json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
-
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/q4.html')" 2>/dev/null && break
-    sleep 0.1
-done
+serve "$site"
 page="http://127.0.0.1:$port/q4.html"
-script=$(python3 -c 'import urllib.parse; print(urllib.parse.quote("\n"))')
+script=$(printf '\n' | encode)
 
 # The title's ENTER, then the variant prompt: the book beside the page, then ?book=.
 if driver open "$page?script=$script" wait-ended dump "$work/beside.json" \
