@@ -114,7 +114,7 @@ bool right_by_construction(const WorkingModel& m, const EquationFrame& f, int c,
 
 // What names one slip across the equations: its kind, the unknown or the load it is made
 // in, and its particulars.
-using SlipKey = std::tuple<int, std::string, int, int, int, char, int, int>;
+using SlipKey = std::tuple<int, std::string, int, int, char>;
 
 std::string load_name(const Acting& a) {
     char buffer[96];
@@ -137,7 +137,7 @@ void follow(const WorkingModel& m, const EquationFrame& f, std::map<SlipKey, Spr
             if (s.load > 0) term = "load " + load_name(load_of(m, f.system, s.load));
             if (s.kind == SlipKind::OtherBody) term = "load " + load_name(s.foreign.load);
             const SlipKey key{static_cast<int>(s.kind), term, static_cast<int>(s.arm),
-                              static_cast<int>(s.why), 0, s.point, 0, 0};
+                              static_cast<int>(s.why), s.point};
             Spread& spread = spreads[key];
             const double change = std::fabs(s.value - right);
             if (spread.where.empty() || change > spread.largest) {
