@@ -10,10 +10,10 @@ namespace q4 {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kOptions = {
+constexpr std::array<std::string_view, 14> kOptions = {
     "--help",    "-h",        "--version",  "--window",          "--terminal", "--script",
-    "--record",  "--printer", "--practice", "--printer-command", "--verbose",  "--student",
-    "--journal"};
+    "--record",  "--printer", "--practice", "--printer-command", "--verbose",  "--book",
+    "--student", "--journal"};
 
 bool is_option(const std::string& arg) {
     return std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end();
@@ -23,10 +23,10 @@ bool is_option(const std::string& arg) {
 
 std::string usage_text() {
     return "usage: q4 [--window | --terminal] [--printer PATH | --printer-command CMD] "
-           "[--record DIR] [--practice] [--verbose] [--student NAME]\n"
-           "          [--journal FILE]\n"
-           "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
+           "[--record DIR] [--practice] [--verbose] [--book FILE]\n"
            "          [--student NAME] [--journal FILE]\n"
+           "       q4 --script FILE [--record DIR] [--printer PATH] [--practice]\n"
+           "          [--book FILE] [--student NAME] [--journal FILE]\n"
            "       q4 --help | --version\n"
            "\n"
            "  --window               run in a window (needs a display)\n"
@@ -37,6 +37,8 @@ std::string usage_text() {
            "  --printer-command CMD  send the protocol to a command such as \"lp\"\n"
            "  --practice             practice: slips named and mended, no completion code\n"
            "  --verbose              show what the window's libraries (SDL, ALSA) say\n"
+           "  --book FILE            the variants of the book FILE (default: q-4-book.json\n"
+           "                         when it is in this folder, else the built-in ones)\n"
            "  --student NAME         the student's name, printed at the head of the protocol\n"
            "  --journal FILE         keep the run's journal in FILE, to resume it when cut\n"
            "                         off (default q4-journal.txt, q4-practice-journal.txt;\n"
@@ -104,6 +106,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             cl.practice = true;
         } else if (a == "--verbose") {
             cl.verbose = true;
+        } else if (a == "--book") {
+            cl.book = value();
         } else if (a == "--printer-command") {
             cl.printer_command = value();
         } else if (a == "--student") {

@@ -18,6 +18,7 @@ struct CommandLine {
     bool version = false;
     bool practice = false;  // --practice: slips named and mended, no completion code
     bool verbose = false;   // --verbose: the window's libraries' own messages on stderr
+    std::string book;       // --book FILE; empty: q-4-book.json when present
     std::string student;    // --student NAME: the name line of the protocol
     // A script's calendar time, from SOURCE_DATE_EPOCH (seconds since 1970, UTC), so that
     // a script makes the same protocol at every run; unset: the real time.

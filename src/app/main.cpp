@@ -15,6 +15,7 @@
 #include "app/resumable_run.hpp"
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
+#include "mainflow/book_file.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
 #include "platform/png_module.hpp"
@@ -25,10 +26,29 @@
 
 namespace {
 
+struct BookRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Through the C stream: q4 uses no C++ streams, whose set-up would cost every start.
 void say(const std::string& text, std::FILE* to = stderr) { std::fputs(text.c_str(), to); }
 
+// The book of the run: --book FILE, else the book beside the group file when there is
+// one, else the built-in one. A book that cannot be used ends q4 before anything else
+// happens: a student must never solve another book than the one he was given.
+std::shared_ptr<const q4::VariantBook> book_of_run(const q4::CommandLine& cl) {
+    const std::string file = cl.book.empty() ? q4::kBookFileName : cl.book;
+    std::error_code ec;
+    if (cl.book.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return nullptr;
+    try {
+        return q4::load_book_file(file, true);
+    } catch (const q4::BookError& e) {
+        throw BookRefused(q4::book_refusal(file, e));
+    }
+}
+
 int run_program(const q4::CommandLine& cl) {
+    const std::shared_ptr<const q4::VariantBook> book = book_of_run(cl);
     // A script that cannot be read is found before the record folder is touched.
     std::unique_ptr<q4::Frontend> frontend;
     if (cl.frontend == q4::FrontendChoice::Script) frontend = q4::make_frontend(cl);
@@ -67,9 +87,11 @@ int run_program(const q4::CommandLine& cl) {
         setup.file = journal_file;
         setup.practice = cl.practice;
         setup.student = cl.student;
+        setup.book = book;
         resumable.emplace(console, *printer, std::move(setup));
     }
     q4::Run run(console, resumable ? resumable->printer() : *printer);
+    if (book) run.set_book(book);
     // A resumed run keeps the name it was started with.
     run.student = resumable ? resumable->student() : cl.student;
     q4::choose_coach(run, cl.practice);
@@ -104,6 +126,9 @@ int main(int argc, char** argv) {
     }
     try {
         return run_program(cl);
+    } catch (const BookRefused& e) {
+        say(std::string(e.what()) + "\n");
+        return q4::kStatusBadArgument;
     } catch (const std::invalid_argument& e) {
         // A --record folder that cannot be made or a --script that cannot be read.
         say(std::string("q4: ") + e.what() + "\n");

@@ -26,7 +26,8 @@ JournalHead head_for(const JournalSetup& s) {
     JournalHead h;
     h.version = Q4_VERSION;
     h.mode = s.practice ? "practice" : "exam";
-    h.book = book_identity();
+    // A book file names itself by its digest; the built-in one by the digest of its data.
+    h.book = s.book && !s.book->built_in() ? s.book->digest : book_identity();
     // A practice run never reads the group file.
     h.group = "-";
     if (!s.practice) {
@@ -73,6 +74,7 @@ DryReplay dry_replay(const JournalContent& content, const JournalSetup& setup,
     NoChannel none(place);
     JournaledPrinter printer(none, journal);
     Run run(console, printer);
+    if (setup.book) run.set_book(setup.book);
     run.group_file = setup.group_file;
     run.student = content.head.student;
     choose_coach(run, setup.practice);

@@ -7,10 +7,12 @@
 // starts; an accepted one is replayed up to the screen where the student stopped.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/run_to_end.hpp"
+#include "data/variant_book.hpp"
 #include "platform/console.hpp"
 #include "platform/printer_port.hpp"
 #include "platform/run_journal.hpp"
@@ -24,6 +26,7 @@ struct JournalSetup {
     std::filesystem::path group_file = "q-4.dat";
     std::string student;  // the name the entry point was given; a resumed run keeps its own
     JournalMirror* mirror = nullptr;  // where the journal is kept besides its file, if anywhere
+    std::shared_ptr<const VariantBook> book;  // the run's book; null: the built-in one
 };
 
 // The default place of the journal, in the working folder beside the protocol.

@@ -2,7 +2,8 @@
 // front end and printer. The page has fetched q-4.dat into the working folder before
 // this starts (absent on the server: no file, no groups; present but unusable: the page
 // is told why, for the instructor, and the run goes on without groups). A script from the address is
-// recorded into /q4-record, which the page shows when the run has ended.
+// recorded into /q4-record, which the page shows when the run has ended. A book file the
+// page fetched (?book=NAME, or q-4-book.json beside the page) gives the variants.
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "app/run_to_end.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
+#include "mainflow/book_file.hpp"
 #include "mainflow/main_flow.hpp"
 #include "platform/console.hpp"
 #include "platform/page_png.hpp"
@@ -65,6 +67,16 @@ void tell_group_fault(const std::filesystem::path& file) {
     q4::WebFrontend frontend(std::move(script));
     q4::Console console(frontend, recorder ? &*recorder : nullptr);
     const bool practice = q4w_practice() != 0;
+    std::shared_ptr<const q4::VariantBook> book;
+    if (const std::unique_ptr<char, FreeDeleter> file(q4w_book()); file) {
+        try {
+            book = q4::load_book_file(file.get(), true);
+        } catch (const q4::BookError& e) {
+            // As on the desktop: the run does not begin on another book.
+            q4w_ended(q4::kStatusBadArgument, q4::book_refusal(file.get(), e).c_str());
+            frontend.keep_showing();
+        }
+    }
     std::string student;
     if (const std::unique_ptr<char, FreeDeleter> name(q4w_address_value("student")); name)
         student = name.get();
@@ -81,11 +93,13 @@ void tell_group_fault(const std::filesystem::path& file) {
         setup.file = practice ? "/q4-practice-journal.txt" : "/q4-journal.txt";
         setup.practice = practice;
         setup.student = student;
+        setup.book = book;
         setup.mirror = &mirror;
         mirror.restore(setup.file);
         resumable.emplace(console, printer, std::move(setup));
     }
     q4::Run run(console, resumable ? resumable->printer() : printer);
+    if (book) run.set_book(book);
     // A resumed run keeps the name it was started with.
     run.student = resumable ? resumable->student() : student;
     tell_group_fault(run.group_file);

@@ -124,9 +124,9 @@ AnswerKey answer_key(const WorkingModel& m) {
     return key;
 }
 
-AnswerKey answer_key_of_variant(int v) {
+AnswerKey answer_key_of_variant(int v, const VariantBook& book) {
     WorkingModel m;
-    load_variant(m, v);
+    load_variant(m, v, book);
     return answer_key(m);
 }
 

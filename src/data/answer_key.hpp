@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "data/variant_book.hpp"
 #include "data/working_model.hpp"
 
 namespace q4 {
@@ -32,6 +33,6 @@ struct AnswerKey {
 
 // Reads bodies 1..3 of a model filled by load_variant.
 AnswerKey answer_key(const WorkingModel& m);
-AnswerKey answer_key_of_variant(int v);
+AnswerKey answer_key_of_variant(int v, const VariantBook& book = built_in_book());
 
 }  // namespace q4

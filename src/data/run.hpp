@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/coach.hpp"
+#include "data/variant_book.hpp"
 #include "data/working_model.hpp"
 #include "platform/console.hpp"
 #include "platform/printer_port.hpp"
@@ -32,6 +33,10 @@ struct Run {
     TextScreen& text() { return console.text(); }
     Raster& raster() { return console.raster(); }
 
+    // The book the variant is taken from: the built-in one until another is set.
+    const VariantBook& book() const { return book_ ? *book_ : built_in_book(); }
+    void set_book(std::shared_ptr<const VariantBook> book) { book_ = std::move(book); }
+
     // The coach the steps report to: the exam's until another is set; never null.
     Coach& coach() { return *coach_; }
     const Coach& coach() const { return *coach_; }
@@ -43,6 +48,7 @@ struct Run {
 
 private:
     std::unique_ptr<Coach> coach_ = std::make_unique<ExamCoach>();
+    std::shared_ptr<const VariantBook> book_;
 };
 
 }  // namespace q4

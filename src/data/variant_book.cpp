@@ -528,4 +528,9 @@ constexpr std::array<BookVariant, kVariantCount> kBook{{
 
 const std::array<BookVariant, kVariantCount>& variant_book() { return kBook; }
 
+const VariantBook& built_in_book() {
+    static const VariantBook book{{kBook.begin(), kBook.end()}, "built-in", "", 0, ""};
+    return book;
+}
+
 }  // namespace q4

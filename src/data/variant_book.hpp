@@ -1,8 +1,12 @@
 #pragma once
 // The assignment itself: the 30 variants of task Q-4, one readable table per variant.
-// Every Db lookup (variant_db.hpp) is derived from this table; nothing else reads it.
+// Every Db lookup (variant_db.hpp) is derived from this table or from a book read from a
+// file (VariantBook); nothing else reads them.
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace q4 {
 
@@ -36,5 +40,20 @@ struct BookVariant {
 
 // Variant v is element v - 1.
 const std::array<BookVariant, kVariantCount>& variant_book();
+
+// A whole book of variants and what names it: the built-in one, or one a generator drew
+// and a file brought.
+struct VariantBook {
+    std::vector<BookVariant> variants;  // variant v is element v - 1; 1..30 of them
+    std::string name;                   // "built-in", or the file name it was read from
+    std::string digest;                 // 16 hex digits of its data; empty when built in
+    std::uint64_t seed = 0;             // the generator's seed and name (empty: built in)
+    std::string generator;
+    bool built_in() const { return digest.empty(); }
+    int count() const { return static_cast<int>(variants.size()); }
+};
+
+// The built-in book as a VariantBook (the same data as variant_book()).
+const VariantBook& built_in_book();
 
 }  // namespace q4

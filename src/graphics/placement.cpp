@@ -11,14 +11,9 @@ constexpr int kWholeConstruction = 4;
 bool left_place(int place) { return place % 2 == 1; }
 bool top_place(int place) { return (place - 1) % 4 < 2; }
 
-// How far the schemes move left in the reactions layout, to leave the right column to
-// the list of reactions; a few variants need their own shift to fit.
-struct Shift {
-    int left;
-    int right;
-};
+}  // namespace
 
-Shift reactions_shift(int variant) {
+SchemeShift reactions_shift(int variant) {
     switch (variant) {
         case 4: return {40, 141};
         case 22: return {30, 110};
@@ -26,8 +21,6 @@ Shift reactions_shift(int variant) {
         default: return {40, 120};
     }
 }
-
-}  // namespace
 
 int place_of_item(const WorkingModel& m, int k) {
     bool whole_before = false;
@@ -45,7 +38,7 @@ PixelPoint place_origin(Raster& r, const WorkingModel& m, int place) {
     r.set_drawing_page(page_of_place(place));
     int dx = left_place(place) ? 0 : 320;
     if (m.SchemeLayout == SchemeMode::Reactions) {
-        const Shift s = reactions_shift(m.Variant);
+        const SchemeShift s = reactions_shift(m.Variant);
         dx = left_place(place) ? -s.left : 320 - s.right;
     }
     const int dy = top_place(place) ? 0 : 95;

@@ -22,6 +22,15 @@ int place_of_item(const WorkingModel& m, int k);
 // The page of a place: 0 for places 1..4, 1 for the others.
 int page_of_place(int place);
 
+// How far the schemes move left in the reactions layout (the left places by `left`, the
+// right ones by `right` from 320), to leave the right column to the list of reactions; a
+// few variants of the built-in book have their own.
+struct SchemeShift {
+    int left;
+    int right;
+};
+SchemeShift reactions_shift(int variant);
+
 // The origin of the construction in the place, for the current SchemeLayout; makes the
 // place's page the drawing page.
 PixelPoint place_origin(Raster& r, const WorkingModel& m, int place);

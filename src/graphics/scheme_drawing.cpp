@@ -28,30 +28,22 @@ const char* const kContinueText = " Для продолжения работы �
 
 }  // namespace
 
-void draw_body(Raster& r, const WorkingModel& m, int body, int place) {
-    const PixelPoint origin = place_origin(r, m, place);
-    r.set_line(LineStyle::Solid, 3);
-    r.set_background(kBlue);
-    r.set_color(kWhite);
-
+std::vector<PixelPoint> outline_pixels(const WorkingModel& m, int body, PixelPoint origin) {
     Outline prog = m.BodyOutline.at(body);
     for (double& v : prog)
         if (v >= 0) v *= kPixelsPerUnit;
 
-    PixelPoint at = point_pixel(m, origin, body, 1);
+    std::vector<PixelPoint> corners{point_pixel(m, origin, body, 1)};
     int n = 1;
-    auto go = [&](PixelPoint to) {
-        r.line(at.x, at.y, to.x, to.y);
-        at = to;
-    };
     for (int k = 1; k <= Outline::size();) {
+        const PixelPoint at = corners.back();
         const double v = prog.at(k);
         if (is_code(v, kEnd)) break;
         if (is_code(v, kNextPoint)) {
             ++n;
             ++k;
             if (n > kSlotCount) break;
-            go(point_pixel(m, origin, body, n));
+            corners.push_back(point_pixel(m, origin, body, n));
             continue;
         }
         const bool move = is_code(v, kRight) || is_code(v, kUp) || is_code(v, kLeft) ||
@@ -59,12 +51,23 @@ void draw_body(Raster& r, const WorkingModel& m, int body, int place) {
         // A move needs its length; a program cut off after the command ends there.
         if (!move || k + 1 > Outline::size()) break;
         const double len = prog.at(k + 1);
-        if (is_code(v, kRight)) go({at.x + round_half_even(len * kStretch), at.y});
-        if (is_code(v, kUp)) go({at.x, at.y - round_half_even(len)});
-        if (is_code(v, kLeft)) go({at.x - round_half_even(len * kStretch), at.y});
-        if (is_code(v, kDown)) go({at.x, at.y + round_half_even(len)});
+        if (is_code(v, kRight)) corners.push_back({at.x + round_half_even(len * kStretch), at.y});
+        if (is_code(v, kUp)) corners.push_back({at.x, at.y - round_half_even(len)});
+        if (is_code(v, kLeft)) corners.push_back({at.x - round_half_even(len * kStretch), at.y});
+        if (is_code(v, kDown)) corners.push_back({at.x, at.y + round_half_even(len)});
         k += 2;
     }
+    return corners;
+}
+
+void draw_body(Raster& r, const WorkingModel& m, int body, int place) {
+    const PixelPoint origin = place_origin(r, m, place);
+    r.set_line(LineStyle::Solid, 3);
+    r.set_background(kBlue);
+    r.set_color(kWhite);
+    const std::vector<PixelPoint> corners = outline_pixels(m, body, origin);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        r.line(corners[i - 1].x, corners[i - 1].y, corners[i].x, corners[i].y);
 }
 
 void draw_system_scheme(Raster& r, const WorkingModel& m, int system, int place) {

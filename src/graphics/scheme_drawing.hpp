@@ -3,11 +3,18 @@
 // its place on graphics pages 0 and 1, bare (SchemeMode::Bodies) or beside the column of
 // reactions (SchemeMode::Reactions).
 
+#include <vector>
+
 #include "data/run.hpp"
 #include "data/working_model.hpp"
+#include "graphics/placement.hpp"
 #include "platform/raster.hpp"
 
 namespace q4 {
+
+// The corners of body 1..3's outline program in a place whose origin is `origin`, from
+// point 1 on: each line of the drawing runs between two neighbours of the list.
+std::vector<PixelPoint> outline_pixels(const WorkingModel& m, int body, PixelPoint origin);
 
 // Body 1..3 by its outline program, in thick white lines.
 void draw_body(Raster& r, const WorkingModel& m, int body, int place);

@@ -17,7 +17,7 @@ constexpr std::int64_t kUnitsPerOne = 100000;
 
 }  // namespace
 
-std::uint64_t completion_hash(int key1, int key2, int group, int variant) {
+std::uint64_t completion_hash(int key1, int key2, int group, int variant, std::string_view book) {
     const auto k1 = static_cast<std::uint16_t>(key1);
     const auto k2 = static_cast<std::uint16_t>(key2);
     const unsigned char bytes[6] = {
@@ -27,6 +27,7 @@ std::uint64_t completion_hash(int key1, int key2, int group, int variant) {
     };
     std::uint64_t h = kFnvBasis;
     for (unsigned char b : bytes) h = (h ^ b) * kFnvPrime;
+    for (char b : book) h = (h ^ static_cast<unsigned char>(b)) * kFnvPrime;
     // FNV-1a alone keeps neighbouring variants in a visible arithmetic progression; the
     // SplitMix64 finalizer spreads every input bit over the whole word.
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -34,18 +35,18 @@ std::uint64_t completion_hash(int key1, int key2, int group, int variant) {
     return h ^ (h >> 31);
 }
 
-std::int64_t completion_code_units(int key1, int key2, int group, int variant) {
-    return static_cast<std::int64_t>(completion_hash(key1, key2, group, variant) %
+std::int64_t completion_code_units(int key1, int key2, int group, int variant, std::string_view book) {
+    return static_cast<std::int64_t>(completion_hash(key1, key2, group, variant, book) %
                                      static_cast<std::uint64_t>(kCodeRange));
 }
 
-double completion_code(int key1, int key2, int group, int variant) {
-    return static_cast<double>(completion_code_units(key1, key2, group, variant)) /
+double completion_code(int key1, int key2, int group, int variant, std::string_view book) {
+    return static_cast<double>(completion_code_units(key1, key2, group, variant, book)) /
            static_cast<double>(kUnitsPerOne);
 }
 
-std::string completion_code_text(int key1, int key2, int group, int variant) {
-    const std::int64_t u = completion_code_units(key1, key2, group, variant);
+std::string completion_code_text(int key1, int key2, int group, int variant, std::string_view book) {
+    const std::int64_t u = completion_code_units(key1, key2, group, variant, book);
     char buf[48];
     std::snprintf(buf, sizeof buf, "%2lld.%05lld", static_cast<long long>(u / kUnitsPerOne),
                   static_cast<long long>(u % kUnitsPerOne));
@@ -54,7 +55,7 @@ std::string completion_code_text(int key1, int key2, int group, int variant) {
 
 void show_completion_code(Run& run, bool print, int group, int variant) {
     const WorkingModel& m = run.model;
-    const std::string code = completion_code_text(m.GroupKey1, m.GroupKey2, group, variant);
+    const std::string code = completion_code_text(m.GroupKey1, m.GroupKey2, group, variant, run.book().digest);
     const std::string name = m.GroupName.at(group);
 
     TextScreen& t = run.text();

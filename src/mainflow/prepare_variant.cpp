@@ -1,6 +1,7 @@
 #include "mainflow/prepare_variant.hpp"
 
 #include <string>
+#include <vector>
 
 #include "bodies/body_systems.hpp"
 #include "data/load_variant.hpp"
@@ -11,11 +12,21 @@
 
 namespace q4 {
 
+namespace {
+
+std::string book_line(const VariantBook& book) {
+    return "    Книга вариантов  " + book.name + "  " + book.digest + ".";
+}
+
+}  // namespace
+
 void print_variant_header(Run& run) {
     if (!run.model.PrintResults) return;  // nor the clock read
     const bool practice = is_practice(run);
     std::vector<std::string> block;
     if (practice) block.emplace_back(kPracticeProtocolHead);  // the protocol says first that it is no exam
+    // A variant of another book is another problem: the protocol names the book.
+    if (!run.book().built_in()) block.push_back(book_line(run.book()));
     block.push_back("    Вариант  " + std::to_string(run.model.Variant) + ".");
     block.emplace_back("    Печать результатов. ");
     block.emplace_back();
@@ -28,7 +39,7 @@ void print_variant_header(Run& run) {
 }
 
 void prepare_variant(Run& run) {
-    load_variant(run.model, run.model.Variant);
+    load_variant(run.model, run.model.Variant, run.book());
     run.model.FullRecheck = true;
     run.model.AskAxes = true;
     build_systems(run.model);

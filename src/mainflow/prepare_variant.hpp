@@ -3,7 +3,8 @@
 
 namespace q4 {
 
-// The protocol's first lines: the variant number and the heading of the printout.
+// The protocol's first lines: the variant number (after the name and digest of the book
+// when it is not the built-in one) and the heading of the printout.
 void print_variant_header(Run& run);
 
 // Fills the working model for the accepted variant: the variant's data, the flags of the

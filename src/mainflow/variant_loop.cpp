@@ -14,6 +14,19 @@ namespace {
 
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// Which book the variant is asked from, under the prompt, when it is not the built-in one:
+// a student who was given a book sees that it is the one in use.
+void show_book(TextScreen& t, const VariantBook& book) {
+    if (book.built_in()) return;
+    std::u32string name = utf8_decode(book.name);
+    if (name.size() > 24) name = name.substr(0, 21) + U"...";
+    t.go_to(21, 18);
+    t.write_text("Книга вариантов: " + utf8_encode(name));
+    t.go_to(21, 19);
+    t.write_text("её код " + book.digest);
+    t.go_to(50, 6);
+}
+
 }  // namespace
 
 int variant_from_line(std::string_view line) {
@@ -29,6 +42,7 @@ int variant_from_line(std::string_view line) {
 int ask_variant(Run& run) {
     for (;;) {
         show_variant_prompt(run.text());
+        show_book(run.text(), run.book());
         const std::string line = run.console.read_line();
         const std::size_t length = utf8_length(line);
         if (length > 2) {

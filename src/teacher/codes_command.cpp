@@ -1,7 +1,9 @@
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "data/variant_book.hpp"
+#include "mainflow/book_file.hpp"
 #include "group/completion_code.hpp"
 #include "group/group_file.hpp"
 #include "platform/utf8.hpp"
@@ -34,9 +36,23 @@ std::string fault_words(const GroupFileBytes& bytes) {
 
 }  // namespace
 
-int codes_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int codes_command(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    // --book FILE first, when given: the codes of that book's variants.
+    std::vector<std::string> args = given;
+    std::shared_ptr<const VariantBook> book;
+    if (args.size() >= 2 && args[0] == "--book") {
+        try {
+            book = load_book_file(args[1], false);
+        } catch (const BookError& e) {
+            err << "q4-teacher codes: the book " << shown_text(args[1]) << " cannot be used: " << e.what() << "\n";
+            return 1;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    const int variants = book ? book->count() : kVariantCount;
+    const std::string digest = book ? book->digest : std::string();
     // "--" lets a file name begin with a dash; any other dash word is an option, and
-    // codes has none.
+    // codes has no other.
     const bool ended = !args.empty() && args[0] == "--";
     const std::size_t files = args.size() - (ended ? 1 : 0);
     if (!ended && !args.empty() && args[0].starts_with("-") && args[0] != "-") {
@@ -56,13 +72,14 @@ int codes_command(const std::vector<std::string>& args, std::ostream& out, std::
             << ": not a usable group file: " << (fault.empty() ? g.fault : fault) << "\n";
         return 1;
     }
+    if (book) out << "book " << book->name << ", digest " << book->digest << "\n";
     out << padded("group", kNameColumn);
-    for (int v = 1; v <= kVariantCount; ++v) out << ' ' << std::string(v < 10 ? 7 : 6, ' ') << v;
+    for (int v = 1; v <= variants; ++v) out << ' ' << std::string(v < 10 ? 7 : 6, ' ') << v;
     out << '\n';
     for (int i = 1; i <= g.count; ++i) {
         out << padded(g.names[static_cast<std::size_t>(i - 1)], kNameColumn);
-        for (int v = 1; v <= kVariantCount; ++v)
-            out << ' ' << completion_code_text(g.key1, g.key2, i, v);
+        for (int v = 1; v <= variants; ++v)
+            out << ' ' << completion_code_text(g.key1, g.key2, i, v, digest);
         out << '\n';
     }
     return 0;

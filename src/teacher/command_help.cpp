@@ -21,7 +21,8 @@ constexpr std::array kTexts{
     CommandText{"variants", "the variant book as JSON",
                 "  --json         one JSON object holding the 30 variants (the only form)\n"},
     CommandText{"answers", "RE (case E), RF (case F) and which one-sided constraint works",
-                "  --variant N    only variant N, 1..30 (without it: every variant)\n"},
+                "  --variant N    only variant N, 1..30 (without it: every variant)\n"
+                "  --book FILE    the variants of a book file made by book (also with --variant)\n"},
     CommandText{"groupfile", "writes the group file that q4 reads as q-4.dat from its folder",
                 "  --key1 A       the first key of the completion codes, -32768..32767\n"
                 "  --key2 B       the second key of the completion codes, -32768..32767\n"
@@ -30,13 +31,20 @@ constexpr std::array kTexts{
                 "                 in characters that q4 can show\n"
                 "  --             ends the options: the names after it may begin with --\n"},
     CommandText{"codes", "the completion code of every group and variant of a group file",
+                "  --book FILE    the codes of that book's variants (its digest is in each code)\n"
                 "  q-4.dat        a group file (made by groupfile, or for the DOS program)\n"},
     CommandText{"sheet", "the assignment sheets: the task and the construction to scale on A4",
                 "  --variant N    the sheet of variant N, 1..30\n"
                 "  --all          the book of all 30 variants (PDF only)\n"
                 "  --out FILE     the file to write; .pdf, .svg or .png gives the format\n"
                 "  --answers      after each sheet a page with the answers (PDF only)\n"
-                "  --dpi D        the resolution of a PNG, 30..600 (default 150)\n"},
+                "  --dpi D        the resolution of a PNG, 30..600 (default 150)\n"
+                "  --book FILE    the variants of a book file made by book\n"},
+    CommandText{"book", "a new book of certified variants, the same for the same seed",
+                "  --seed N       the seed, a whole number 0..2^53-1\n"
+                "  --count C      how many variants, 1..30 (default 30; q4 needs 30)\n"
+                "  --out FILE     the book file to write, whole or not at all; q4 reads it\n"
+                "                 with --book FILE, or as q-4-book.json beside q-4.dat\n"},
     CommandText{"verify", "re-checks handed-in protocols from the variant book, run by run",
                 "  PROTOCOL...    protocol files of q4, each holding one or more runs\n"
                 "  --groupfile F  the group file the codes were made with: codes are checked\n"

@@ -17,8 +17,10 @@ namespace q4 {
 int groupfile_command(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err);
 
-// codes [--] FILE: a row per group, a column per variant. A FILE that is no regular file
-// (a FIFO is not waited for) or no usable group file is status 1; options are status 2.
+// codes [--book BOOK] [--] FILE: a row per group, a column per variant (of BOOK, whose
+// digest enters every code, when given). A FILE that is no regular file (a FIFO is not
+// waited for) or no usable group file, and a BOOK that cannot be used, are status 1;
+// other options are status 2.
 int codes_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace q4

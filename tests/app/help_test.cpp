@@ -65,7 +65,7 @@ TEST(Help, EveryOptionOfQ4HasALineOfItsOwn) {
     }
     EXPECT_EQ(options,
               "--window|--terminal|--script FILE|--record DIR|--printer PATH|"
-              "--printer-command CMD|--practice|--verbose|--student NAME|--journal FILE|-h, --help|--version|");
+              "--printer-command CMD|--practice|--verbose|--book FILE|--student NAME|--journal FILE|-h, --help|--version|");
     // Each option the help names is one the command line takes.
     EXPECT_NO_THROW(parse_command_line({"--window", "--record", "r", "--printer", "p"}));
     EXPECT_NO_THROW(parse_command_line(

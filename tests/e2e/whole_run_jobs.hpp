@@ -6,12 +6,14 @@
 // Nothing is judged here; the tests judge in their own thread.
 
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/book_json.hpp"
 #include "support/parallel.hpp"
 #include "support/process.hpp"
 #include "support/run_script.hpp"
@@ -41,6 +43,11 @@ struct Job {
     std::string last_event;
     std::string answers;     // q4-teacher answers --variant N
     std::string codes;       // q4-teacher codes q-4.dat
+
+    // A book of variants for the run: written as q-4-book.json beside the group file, or,
+    // with book_option, as b.json given by --book (answers and codes take it too).
+    std::shared_ptr<const VariantBook> book;
+    bool book_option = false;
 };
 
 inline std::vector<std::string> file_lines(const std::filesystem::path& p) {
@@ -72,8 +79,15 @@ inline void read_recording(Job& job, const std::filesystem::path& rec) {
 
 inline void execute(Job& job, const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
-    const StudentVariant v = student_variant(job.variant);
+    const StudentVariant v = job.book ? student_variant(job.variant, job.book->variants.at(static_cast<std::size_t>(job.variant - 1)))
+                                      : student_variant(job.variant);
     job.script = run_script(v, job.plan, job.opt, job.faults);
+    std::vector<std::string> book_args;
+    if (job.book) {
+        const std::string file = job.book_option ? "b.json" : "q-4-book.json";
+        write_file(dir / file, book_file_text(*job.book));
+        book_args = {"--book", file};
+    }
     std::string text;
     for (const std::string& line : job.script) text += line + "\n";
     write_file(dir / "s.txt", text);
@@ -82,16 +96,22 @@ inline void execute(Job& job, const std::filesystem::path& dir) {
         run_process({teacher, "groupfile", "--key1", "1234", "--key2", "-77", "--out", "q-4.dat",
                      "ИС-11", "ПМ-2", "М-3"},
                     dir);
-        run_process({teacher, "codes", "q-4.dat"}, dir, dir / "codes.txt");
+        std::vector<std::string> codes = {teacher, "codes"};
+        codes.insert(codes.end(), book_args.begin(), book_args.end());
+        codes.push_back("q-4.dat");
+        run_process(codes, dir, dir / "codes.txt");
         job.codes = read_file(dir / "codes.txt");
     }
     std::vector<std::string> args = {Q4_BINARY, "--script", "s.txt", "--printer", "proto.txt"};
     if (job.record) args.insert(args.end(), {"--record", "rec"});
+    if (job.book_option) args.insert(args.end(), book_args.begin(), book_args.end());
     job.status = run_process(args, dir, dir / "out.txt", dir / "err.txt");
     job.errors = read_file(dir / "err.txt");
     job.protocol = read_file(dir / "proto.txt");
     if (job.record) read_recording(job, dir / "rec");
-    run_process({teacher, "answers", "--variant", std::to_string(job.variant)}, dir, dir / "key.txt");
+    std::vector<std::string> answers = {teacher, "answers", "--variant", std::to_string(job.variant)};
+    answers.insert(answers.end(), book_args.begin(), book_args.end());
+    run_process(answers, dir, dir / "key.txt");
     job.answers = read_file(dir / "key.txt");
 }
 

@@ -70,8 +70,8 @@ inline std::vector<int> bodies_of_system(int code) {
     }
 }
 
-inline StudentVariant student_variant(int v) {
-    const BookVariant& book = variant_book().at(static_cast<std::size_t>(v - 1));
+// Variant v as `book` holds it (the built-in book's variant v by default).
+inline StudentVariant student_variant(int v, const BookVariant& book) {
     StudentVariant out;
     out.number = v;
     for (int u = 0; u < 8; ++u) out.unknown_names[static_cast<std::size_t>(u)] = book.unknowns[u];
@@ -107,6 +107,10 @@ inline StudentVariant student_variant(int v) {
                     if (!s.is_inner(pair[k])) s.inner += pair[k];
     }
     return out;
+}
+
+inline StudentVariant student_variant(int v) {
+    return student_variant(v, variant_book().at(static_cast<std::size_t>(v - 1)));
 }
 
 // The name the dialogues give system `code`: the body names, joined by " + ".

@@ -9,7 +9,7 @@
 #include "support/temp_dir.hpp"
 #include "teacher/answers.hpp"
 #include "teacher/commands.hpp"
-#include "teacher/variants_json.hpp"
+#include "data/book_json.hpp"
 
 namespace q4 {
 namespace {

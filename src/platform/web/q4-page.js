@@ -400,6 +400,34 @@ var Q4Page = (function () {
     message.textContent = groupNote;
     body.dataset.q4GroupFault = text;
   }
+  // ---- The variant book: ?book=NAME, or q-4-book.json when it lies beside the page ----
+  // Only a file beside the page is read, never another address: a name of letters,
+  // digits, dots, dashes and underscores. A named book that cannot be fetched is left
+  // out, and q4 then refuses it by name (it never runs on the built-in variants instead).
+  var bookName = params.has('book') ? params.get('book') : null;
+  var bookFile = null;
+  function fetchBook(Module) {
+    var name = bookName === null ? 'q-4-book.json' : bookName;
+    if (bookName !== null) bookFile = name;
+    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,99}$/.test(name)) return;
+    Module.addRunDependency('book');
+    var done = function () { Module.removeRunDependency('book'); };
+    var got;
+    try {
+      got = fetch(name, { cache: 'no-store' });
+    } catch (err) {
+      done();
+      return;
+    }
+    got.then(function (response) { return response.ok ? response.arrayBuffer() : null; })
+       .then(function (data) {
+         if (!data) return;
+         Module.FS.writeFile(name, new Uint8Array(data));
+         bookFile = name;
+       })
+       .catch(function () { /* no book beside the page */ })
+       .then(done);
+  }
   function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       document.getElementById('q4-no-wasm').hidden = false;
@@ -407,7 +435,7 @@ var Q4Page = (function () {
       return;
     }
     window.Module = {
-      preRun: [function () { fetchGroupFile(window.Module); }],
+      preRun: [function () { fetchGroupFile(window.Module); fetchBook(window.Module); }],
       onRuntimeInitialized: function () {
         running = true;
         body.dataset.q4State = 'running';
@@ -503,6 +531,8 @@ var Q4Page = (function () {
     // ?practice=1: a practice run, which says so in the page's title.
     practice: function () { return params.get('practice') === '1'; },
     addressValue: function (name) { return params.has(name) ? params.get(name) : null; },
+    // The book file the run is to use, or null for the built-in variants.
+    book: function () { return bookFile; },
     title: function (text) { document.title = text; },
     ended: ended,
     start: start,

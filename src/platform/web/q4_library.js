@@ -42,6 +42,8 @@ mergeInto(LibraryManager.library, {
     return q4w_copy(Q4Page.addressValue(UTF8ToString(name)));
   },
   q4w_address_value__deps: ['$q4w_copy'],
+  q4w_book: function () { return q4w_copy(Q4Page.book()); },
+  q4w_book__deps: ['$q4w_copy'],
   q4w_practice: function () { return Q4Page.practice() ? 1 : 0; },
   q4w_title: function (text) { Q4Page.title(UTF8ToString(text)); },
   q4w_ended: function (status, message) {

@@ -52,6 +52,10 @@ char* q4w_script();
 // scripted page, ?time= (the calendar time, as SOURCE_DATE_EPOCH gives it to q4).
 char* q4w_address_value(const char* name);
 
+// The name of the book file the page fetched into the working folder (?book=NAME, or
+// q-4-book.json found beside the page), allocated with malloc; null for none.
+char* q4w_book();
+
 // 1 for a practice run (?practice=1 in the address), else 0.
 int q4w_practice();
 // The page's title, UTF-8.

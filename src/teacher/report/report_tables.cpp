@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/utf8.hpp"
-#include "teacher/json_number.hpp"
+#include "data/json_number.hpp"
 
 namespace q4 {
 

@@ -98,40 +98,79 @@ void draw_label(SheetCanvas& c, Vec2 p, const Label& l, TextStyle style) {
     }
 }
 
+namespace {
+
+struct Choice {
+    PageBox box{};
+    double cost = 1e18;
+};
+
+// The candidate that covers least; later candidates pay a little for coming later, so
+// that ties keep the order.
+Choice cheapest(const Clearance& taken, const PageBox& probe, const std::vector<Vec2>& centres) {
+    Choice best;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const PageBox box = box_at(centres[i], probe.width(), probe.height(), 0.5, 0.5);
+        const double cost = taken.box_cost(box) + 0.01 * static_cast<double>(i);
+        if (cost < best.cost) best = {box, cost};
+    }
+    return best;
+}
+
+PageBox put_label(SheetCanvas& c, Clearance& taken, const Label& l, TextStyle style, const PageBox& probe,
+                  const PageBox& box) {
+    draw_label(c, {box.left, box.top - probe.top}, l, style);
+    taken.add_box(box);
+    return box;
+}
+
+// Centres all around `at`, from `first` mm out in steps of 2.5 mm.
+std::vector<Vec2> all_around(Vec2 at, double first) {
+    std::vector<Vec2> centres;
+    for (double r = first; r <= first + 10; r += 2.5)
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * 3.14159265358979323846 / 8;
+            centres.push_back(at + r * Vec2{std::cos(a), std::sin(a)});
+        }
+    return centres;
+}
+
+}  // namespace
+
 PageBox place_label_at(SheetCanvas& c, Clearance& taken, const Label& l, TextStyle style,
                        const std::vector<Vec2>& centres) {
     const PageBox probe = label_box(c, l, style, {0, 0});
-    double best_cost = 1e18;
-    PageBox best{};
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-        const PageBox box = box_at(centres[i], probe.width(), probe.height(), 0.5, 0.5);
-        // Later candidates pay a little for coming later, so that ties keep the order.
-        const double cost = taken.box_cost(box) + 0.01 * static_cast<double>(i);
-        if (cost < best_cost) {
-            best_cost = cost;
-            best = box;
-        }
-    }
-    draw_label(c, {best.left, best.top - probe.top}, l, style);
-    taken.add_box(best);
-    return best;
+    const Choice near = cheapest(taken, probe, centres);
+    if (near.cost < 1 || centres.empty()) return put_label(c, taken, l, style, probe, near.box);
+    // Every place offered covers something: farther out, where a crowded figure (a
+    // generated book's) leaves room.
+    const Choice far = cheapest(taken, probe, all_around(centres.front(), 2.5));
+    return put_label(c, taken, l, style, probe, far.cost + 0.5 < near.cost ? far.box : near.box);
 }
 
 PageBox place_label(SheetCanvas& c, Clearance& taken, const Label& l, TextStyle style, Vec2 anchor,
                     const std::vector<Vec2>& directions, double gap) {
     const PageBox probe = label_box(c, l, style, {0, 0});
     const double half_w = probe.width() / 2, half_h = probe.height() / 2;
-    std::vector<Vec2> centres;
+    auto ring = [&](std::initializer_list<double> distances, const std::vector<Vec2>& dirs) {
+        std::vector<Vec2> centres;
+        for (double more : distances)
+            for (Vec2 dir : dirs) {
+                const Vec2 d = unit(dir);
+                // Out along d until the label's edge is `gap` from the anchor.
+                const double rx = std::fabs(d.x) > 1e-9 ? half_w / std::fabs(d.x) : 1e9;
+                const double ry = std::fabs(d.y) > 1e-9 ? half_h / std::fabs(d.y) : 1e9;
+                centres.push_back(anchor + (std::min(rx, ry) + gap + more) * d);
+            }
+        return centres;
+    };
     // Near the anchor first, then farther out where the near places are taken.
-    for (double more : {0.0, 2.5, 5.0})
-        for (Vec2 dir : directions) {
-            const Vec2 d = unit(dir);
-            // Out along d until the label's edge is `gap` from the anchor.
-            const double rx = std::fabs(d.x) > 1e-9 ? half_w / std::fabs(d.x) : 1e9;
-            const double ry = std::fabs(d.y) > 1e-9 ? half_h / std::fabs(d.y) : 1e9;
-            centres.push_back(anchor + (std::min(rx, ry) + gap + more) * d);
-        }
-    return place_label_at(c, taken, l, style, centres);
+    const Choice near = cheapest(taken, probe, ring({0.0, 2.5, 5.0}, directions));
+    if (near.cost < 1) return put_label(c, taken, l, style, probe, near.box);
+    // Everything near covers something: all around, farther out, where a crowded figure
+    // (a generated book's) leaves room.
+    const Choice far = cheapest(taken, probe, all_around(anchor, gap + std::max(half_w, half_h) + 1));
+    return put_label(c, taken, l, style, probe, far.cost + 0.5 < near.cost ? far.box : near.box);
 }
 
 double draw_paragraph(SheetCanvas& c, Vec2 p, const std::string& utf8, TextStyle style, double width,

@@ -1,15 +1,17 @@
 #include "teacher/sheets/sheet_command.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/variant_book.hpp"
+#include "mainflow/book_file.hpp"
 #include "teacher/sheets/sheet_fonts.hpp"
 #include "teacher/sheets/sheet_output.hpp"
 #include "teacher/shown_text.hpp"
+#include "teacher/whole_number.hpp"
 
 namespace q4 {
 
@@ -17,14 +19,6 @@ namespace {
 
 constexpr int kDefaultDpi = 150;
 constexpr int kMinDpi = 30, kMaxDpi = 600;
-
-std::optional<int> whole_number(const std::string& text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, value);
-    if (r.ec != std::errc() || r.ptr != end || value < low || value > high) return std::nullopt;
-    return value;
-}
 
 int refuse(std::ostream& err, const std::string& why) {
     err << "q4-teacher sheet: " << why << "; nothing written\n";
@@ -37,6 +31,7 @@ struct Request {
     bool answers = false;
     std::string out;
     std::optional<int> dpi;
+    std::string book;
 };
 
 }  // namespace
@@ -46,7 +41,7 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool valued = a == "--variant" || a == "--out" || a == "--dpi";
+        const bool valued = a == "--variant" || a == "--out" || a == "--dpi" || a == "--book";
         const bool flag = a == "--all" || a == "--answers";
         if (valued && i + 1 >= args.size()) return refuse(err, a + " needs a value");
         // Which of two values was meant cannot be told.
@@ -60,6 +55,8 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
                     err, "the variant must be a number from 1 to 30, not " + shown_text(args[i]));
         } else if (a == "--out") {
             r.out = args[++i];
+        } else if (a == "--book") {
+            r.book = args[++i];
         } else if (a == "--dpi") {
             r.dpi = whole_number(args[++i], kMinDpi, kMaxDpi);
             if (!r.dpi)
@@ -83,6 +80,18 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
                                " makes several pages, which only a .pdf file holds");
     if (r.dpi && *format != SheetFormat::Png) return refuse(err, "--dpi is for .png files only");
 
+    std::shared_ptr<const VariantBook> book;
+    if (!r.book.empty()) {
+        try {
+            book = load_book_file(r.book, false);
+        } catch (const BookError& e) {
+            return refuse(err, "the book " + shown_text(r.book) + " cannot be used: " + e.what());
+        }
+        if (r.variant && *r.variant > book->count())
+            return refuse(err, "the book holds " + std::to_string(book->count()) + " variants");
+    }
+    const VariantBook& pages_book = book ? *book : built_in_book();
+
     const FontLookup font = find_sheet_fonts();
     if (!font.fonts) {
         err << "q4-teacher sheet: no font with the Cyrillic letters: " << font.fault
@@ -90,10 +99,10 @@ int sheet_command(CommandArgs args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     std::vector<BookPage> pages;
-    const int first = r.all ? 1 : *r.variant, last = r.all ? kVariantCount : *r.variant;
+    const int first = r.all ? 1 : *r.variant, last = r.all ? pages_book.count() : *r.variant;
     for (int v = first; v <= last; ++v) {
-        pages.push_back({v, PageKind::Sheet});
-        if (r.answers) pages.push_back({v, PageKind::Answers});
+        pages.push_back({v, PageKind::Sheet, &pages_book});
+        if (r.answers) pages.push_back({v, PageKind::Answers, &pages_book});
     }
     const WriteOutcome w = write_book_pages(r.out, *format, pages, *font.fonts, r.dpi.value_or(kDefaultDpi));
     if (!w.ok) {

@@ -13,8 +13,8 @@ namespace q4 {
 
 namespace {
 
-Vec2 point_xy(int v, int body, int slot) {
-    const Pair p = DbPointXY(v, body, slot);
+Vec2 point_xy(int v, int body, int slot, const VariantBook& book) {
+    const Pair p = DbPointXY(v, body, slot, book);
     return {p.at(1), p.at(2)};
 }
 
@@ -94,9 +94,9 @@ SheetSupport shared_support(const SheetModel& m, const Occurrence& a, const Occu
 
 // A force is named by its number, its magnitude and, when it is inclined, its acute angle
 // to the nearer axis; a couple by its value.
-void add_loads(SheetModel& m, int v, int body, int& force_number) {
-    for (int slot = 1; slot <= DbLoadCount(v, body); ++slot) {
-        const Triple f = DbLoadValue(v, body, slot);
+void add_loads(SheetModel& m, int v, int body, int& force_number, const VariantBook& book) {
+    for (int slot = 1; slot <= DbLoadCount(v, body, book); ++slot) {
+        const Triple f = DbLoadValue(v, body, slot, book);
         if (f.at(1) == 0 && f.at(2) == 0) {
             m.couples.push_back({body, f.at(3)});
             continue;
@@ -104,7 +104,7 @@ void add_loads(SheetModel& m, int v, int body, int& force_number) {
         SheetForce force;
         force.body = body;
         force.number = ++force_number;
-        const Pair xy = DbLoadXY(v, body, slot);
+        const Pair xy = DbLoadXY(v, body, slot, book);
         force.at = {xy.at(1), xy.at(2)};
         force.value = {f.at(1), f.at(2)};
         force.magnitude = length(force.value);
@@ -125,20 +125,24 @@ const char* support_name(Support s) {
     return kNames[static_cast<int>(s)];
 }
 
-SheetModel sheet_model(int v) {
-    if (v < 1 || v > kVariantCount) throw std::out_of_range("variant " + std::to_string(v));
+SheetModel sheet_model(int v, const VariantBook& book) {
+    if (v < 1 || v > book.count()) throw std::out_of_range("variant " + std::to_string(v));
     SheetModel m;
     m.variant = v;
-    for (int i = 1; i <= 8; ++i) m.unknown_names.at(static_cast<std::size_t>(i - 1)) = DbUnknownName(v, i);
+    if (!book.built_in()) {
+        m.book_name = book.name;
+        m.book_digest = book.digest;
+    }
+    for (int i = 1; i <= 8; ++i) m.unknown_names.at(static_cast<std::size_t>(i - 1)) = DbUnknownName(v, i, book);
     std::vector<std::pair<char, std::vector<Occurrence>>> letters;
     int force_number = 0;
     for (int body = 1; body <= 3; ++body) {
         SheetBody& b = m.bodies.at(static_cast<std::size_t>(body - 1));
-        b.name = DbBodyName(v, body);
-        b.outline = body_outline(v, body);
-        for (int slot = 1; slot <= DbPointCount(v, body); ++slot) {
-            const char letter = DbPointLetter(v, body, slot);
-            const Occurrence o{body, DbPointKind(v, body, slot), point_xy(v, body, slot)};
+        b.name = DbBodyName(v, body, book);
+        b.outline = body_outline(v, body, book);
+        for (int slot = 1; slot <= DbPointCount(v, body, book); ++slot) {
+            const char letter = DbPointLetter(v, body, slot, book);
+            const Occurrence o{body, DbPointKind(v, body, slot, book), point_xy(v, body, slot, book)};
             auto it = std::find_if(letters.begin(), letters.end(),
                                    [letter](const auto& e) { return e.first == letter; });
             if (it == letters.end()) {
@@ -148,7 +152,7 @@ SheetModel sheet_model(int v) {
                 it->second.push_back(o);
             }
         }
-        add_loads(m, v, body, force_number);
+        add_loads(m, v, body, force_number, book);
     }
     for (const auto& [letter, occ] : letters) {
         if (occ.size() == 1 && !one_sided(occ.front().kind))

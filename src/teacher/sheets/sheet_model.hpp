@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/variant_book.hpp"
 #include "teacher/sheets/vec2.hpp"
 
 namespace q4 {
@@ -79,6 +80,8 @@ struct SheetCouple {
 
 struct SheetModel {
     int variant = 0;
+    std::string book_name;    // the book's name and digest; both empty for the built-in one
+    std::string book_digest;
     std::array<std::string, 8> unknown_names;  // unknowns 1..8; 9 and 10 are RE and RF
     std::array<SheetBody, 3> bodies;
     std::vector<SheetPoint> points;
@@ -87,12 +90,12 @@ struct SheetModel {
     std::vector<SheetCouple> couples;
 };
 
-// Variant 1..30; throws std::out_of_range otherwise.
-SheetModel sheet_model(int variant);
+// Variant 1..count of the book; throws std::out_of_range otherwise.
+SheetModel sheet_model(int variant, const VariantBook& book = built_in_book());
 
 // The outline program of body 1..3 of variant v read in model units: lines by the moves
 // right, up, left, down, or to the body's next point (sheet_outline.cpp).
-std::vector<SheetSegment> body_outline(int v, int body);
+std::vector<SheetSegment> body_outline(int v, int body, const VariantBook& book = built_in_book());
 
 // The directions (unit vectors) in which the outline of body 1..3 leaves the point: one for
 // an end of a line, two for a line passing through it, more where lines meet.

@@ -17,17 +17,17 @@ constexpr double kSame = 1e-6;  // model coordinates are whole or half units
 bool near(Vec2 a, Vec2 b) { return length(a - b) < kSame; }
 bool is_code(double v, double code) { return std::fabs(v - code) < 0.01; }
 
-Vec2 point_xy(int v, int body, int slot) {
-    const Pair p = DbPointXY(v, body, slot);
+Vec2 point_xy(int v, int body, int slot, const VariantBook& book) {
+    const Pair p = DbPointXY(v, body, slot, book);
     return {p.at(1), p.at(2)};
 }
 
 }  // namespace
 
 // Repeated strokes (an outline that goes out and back along a line) are kept once.
-std::vector<SheetSegment> body_outline(int v, int body) {
-    const Outline prog = DbBodyOutline(v, body);
-    const int count = DbPointCount(v, body);
+std::vector<SheetSegment> body_outline(int v, int body, const VariantBook& book) {
+    const Outline prog = DbBodyOutline(v, body, book);
+    const int count = DbPointCount(v, body, book);
     std::vector<SheetSegment> out;
     auto add = [&out](Vec2 a, Vec2 b) {
         if (near(a, b)) return;
@@ -35,14 +35,14 @@ std::vector<SheetSegment> body_outline(int v, int body) {
             if ((near(s.a, a) && near(s.b, b)) || (near(s.a, b) && near(s.b, a))) return;
         out.push_back({a, b});
     };
-    Vec2 at = point_xy(v, body, 1);
+    Vec2 at = point_xy(v, body, 1, book);
     int n = 1;
     for (int k = 1; k <= Outline::size();) {
         const double c = prog.at(k);
         if (is_code(c, -6)) break;
         if (is_code(c, -5)) {
             if (++n > count) break;
-            const Vec2 to = point_xy(v, body, n);
+            const Vec2 to = point_xy(v, body, n, book);
             add(at, to);
             at = to;
             ++k;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/answer_key.hpp"
+#include "mainflow/book_certificate.hpp"
 #include "teacher/sheets/figure.hpp"
 #include "teacher/sheets/sheet_texts.hpp"
 
@@ -23,7 +24,7 @@ void draw_figure(SheetCanvas& c, const SheetModel& m, PageBox box) {
 }  // namespace
 
 void draw_book_page(SheetCanvas& c, BookPage page) {
-    const SheetModel m = sheet_model(page.variant);
+    const SheetModel m = sheet_model(page.variant, *page.book);
     cairo_save(c.cr);
     if (page.kind == PageKind::Sheet) {
         // The figure starts under the task, however many lines that took.
@@ -32,7 +33,8 @@ void draw_book_page(SheetCanvas& c, BookPage page) {
         draw_figure(c, m, box);
         draw_given_data(c, m, kFigureBox.bottom + 8);
     } else {
-        draw_answers_page(c, m, answer_key_of_variant(page.variant));
+        draw_answers_page(c, m, answer_key_of_variant(page.variant, *page.book),
+                          certify_variant(*page.book, page.variant));
     }
     cairo_restore(c.cr);
 }

@@ -119,7 +119,33 @@ void draw_given_data(SheetCanvas& c, const SheetModel& m, double top) {
               "Единицы: силы — кН, моменты — кН·м, длины — м. Сетка рисунка — через 0.5 м.", kSmall);
 }
 
-void draw_answers_page(SheetCanvas& c, const SheetModel& m, const AnswerKey& key) {
+namespace {
+
+// The certificate at the foot of the page: each check with its verdict and its numbers,
+// and the book the variant comes from.
+void draw_certificate(SheetCanvas& c, const SheetModel& m, const Certificate& cert, double y) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"structure", "строение"}, {"determinate", "определимость"},
+        {"one constraint works", "одна связь работает"}, {"reactions", "величины реакций"},
+        {"numbers", "числа для расчёта вручную"}, {"schemes", "схемы на экране"},
+        {"slips show", "ошибки видны"}, {"computable", "расчёт"}};
+    const std::string book = m.book_name.empty() ? "встроенная книга вариантов"
+                                                 : "книга " + m.book_name + ", " + m.book_digest;
+    draw_text(c, {kMarginMm, y}, "Сертификат варианта (" + book + "):", kBodyBold);
+    for (const CertificateCheck& check : cert.checks) {
+        y += kStep;
+        std::string name = check.name;
+        for (const auto& [en, ru] : kNames)
+            if (check.name == en) name = ru;
+        draw_text(c, {kMarginMm + 4, y},
+                  std::string(check.passed ? "да   " : "НЕТ  ") + name + (check.detail.empty() ? "" : ": " + check.detail),
+                  kSmall);
+    }
+}
+
+}  // namespace
+
+void draw_answers_page(SheetCanvas& c, const SheetModel& m, const AnswerKey& key, const Certificate& cert) {
     heading(c, "Задание Q-4: ответы", "Вариант " + std::to_string(m.variant));
     double y = 33;
     draw_text(c, {kMarginMm, y}, "Для преподавателя.", kBody);
@@ -158,6 +184,7 @@ void draw_answers_page(SheetCanvas& c, const SheetModel& m, const AnswerKey& key
                        "); на другое тело она действует в обратную сторону. RE и RF положительны, когда "
                        "связь действует так, как может (нить натянута, упор прижат).",
                    kBody, kTextWidth, kStep);
+    draw_certificate(c, m, cert, kPageHeightMm - 20 - kStep * static_cast<double>(cert.checks.size() + 1));
 }
 
 }  // namespace q4
