@@ -14,6 +14,7 @@
 
 #include "app/command_line.hpp"
 #include "app/run_to_end.hpp"
+#include "data/reporting_coach.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
 #include "mainflow/main_flow.hpp"
@@ -21,6 +22,7 @@
 #include "platform/page_png.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/recorder.hpp"
+#include "platform/web/course_bridge.hpp"
 #include "platform/web/web_bridge.hpp"
 #include "platform/web/web_frontend.hpp"
 #include "platform/web/web_printer.hpp"
@@ -53,6 +55,19 @@ void tell_group_fault(const std::filesystem::path& file) {
     if (!g.found) q4w_group_fault(g.fault.c_str());
 }
 
+// What the checks found, for the learning platform the page may run in.
+class CourseReport final : public q4::CheckListener {
+public:
+    void numbers_checked(int right, int checked) override { q4w_course_numbers(right, checked); }
+    void error_found(const q4::CheckFinding& f) override {
+        q4w_course_error(static_cast<int>(f.what), f.id.c_str(), f.kind.c_str(), f.place.c_str(),
+                         f.response.c_str(), f.number);
+    }
+    void run_ended(q4::RunOutcome outcome, q4::CheckStep step) override {
+        q4w_course_end(static_cast<int>(outcome), static_cast<int>(step));
+    }
+};
+
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
     const bool script_given = script.has_value();
@@ -70,11 +85,17 @@ void tell_group_fault(const std::filesystem::path& file) {
         if (const std::optional<std::int64_t> t = q4::source_date_epoch(time.get()))
             frontend.fix_wall_clock(*t);
     q4::choose_coach(run, q4w_practice() != 0);
+    // Inside a course the platform names the student.
+    if (const std::unique_ptr<char, FreeDeleter> student(q4w_course_student()); student)
+        run.student = student.get();
+    CourseReport report;
+    q4::ReportingCoach& coach = q4::report_checks(run, report);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
     const q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
                                           {.keep_screen_of_ended_script = true});
     q4w_tone_off();
     q4w_ended(end.status, end.message.c_str());
+    coach.run_ended(end.outcome, end.step);
     frontend.keep_showing();
 }
 
@@ -86,6 +107,7 @@ int main() {
     } catch (const std::exception& e) {
         const std::string message = std::string("q4: ") + e.what();
         q4w_ended(q4::kStatusInternal, message.c_str());
+        q4w_course_end(static_cast<int>(q4::RunOutcome::Stopped), static_cast<int>(q4::CheckStep::None));
         return q4::kStatusInternal;
     }
 }

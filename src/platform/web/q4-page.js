@@ -407,7 +407,8 @@ var Q4Page = (function () {
       return;
     }
     window.Module = {
-      preRun: [function () { fetchGroupFile(window.Module); }],
+      // In a course the platform knows the student: no group file, no group question.
+      preRun: [function () { if (!Q4Scorm.attached()) fetchGroupFile(window.Module); }],
       onRuntimeInitialized: function () {
         running = true;
         body.dataset.q4State = 'running';
