@@ -408,7 +408,7 @@ var Q4Page = (function () {
     }
     window.Module = {
       // In a course the platform knows the student: no group file, no group question.
-      preRun: [function () { if (!Q4Scorm.attached()) fetchGroupFile(window.Module); }],
+      preRun: [function () { if (!(window.Q4Scorm && Q4Scorm.attached())) fetchGroupFile(window.Module); }],
       onRuntimeInitialized: function () {
         running = true;
         body.dataset.q4State = 'running';

@@ -116,6 +116,8 @@ var Q4Scorm = (function () {
   function refusal(code) { return v.refusals.indexOf(code) >= 0; }
   function failure(what, r) {
     if (refusal(r.code)) {
+      // The first refusal is told; the ones after it are of the same kind.
+      if (refused) return;
       refused = 'Курс не принял ' + what + ' (ошибка ' + r.code +
           (errorText(r.code) ? ': ' + errorText(r.code) : '') + ').';
     } else {
@@ -386,6 +388,11 @@ var Q4Scorm = (function () {
     put(v === V12 ? 'cmi.core.session_time' : 'cmi.session_time', sessionTime());
     now();
     var r = call(v.finish, ['']);
+    // The end of a session stores everything given in it, whatever the commits said.
+    if (r.ok && lost) {
+      lost = false;
+      told();
+    }
     if (!r.ok) failure('завершение сеанса', r);
     terminated = true;
   }

@@ -1,0 +1,275 @@
+#!/usr/bin/env bash
+# The learning-platform packages in headless Chromium: each zip's manifest checked as a
+# platform reads it, then the package unzipped and launched by its manifest in a frame of
+# a course page (tests/e2e/scorm/lms.html) whose API is the scorm-again run-time. A whole
+# correct run ends passed with its score; a planted wrong number gives its interaction and
+# stays incomplete; a platform that refuses values or loses its commits is told to the
+# student and the run goes on; the journal's store keeps a whole run in the suspend data
+# and gives it back in the next session. After every call of the page the run-time's last
+# error is 0 and the page asked for it.
+#
+# usage: web_scorm.sh Q4_BINARY [Q4_TEACHER_BINARY]
+# Skips (status 0) when emscripten, Chromium, Node.js or the run-time (scripts/setup.sh)
+# is missing.
+set -u
+q4=$(realpath "${1:?usage: web_scorm.sh Q4_BINARY [Q4_TEACHER_BINARY]}")
+here=$(dirname "$(realpath "$0")")
+source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
+runtime=$here/scorm/node_modules/scorm-again/dist
+export LC_ALL=C.UTF-8
+
+for tool in emcmake chromium node python3 unzip; do
+    if ! command -v $tool >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/setup.sh); the SCORM packages are not tested"
+        exit 0
+    fi
+done
+if [ ! -f "$runtime/scorm12.js" ]; then
+    echo "SKIP: the scorm-again run-time is not installed (scripts/setup.sh); the SCORM packages are not tested"
+    exit 0
+fi
+
+work=$(mktemp -d)
+server=
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+. "$here/checks.sh"
+
+web=${Q4_WEB_BUILD:-$source_dir/build-web}
+if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/build.log" 2>&1; then
+    tail -30 "$work/build.log"
+    echo "FAIL: the web build failed"
+    exit 1
+fi
+site=$work/site
+mkdir -p "$site"
+cp "$here/scorm/lms.html" "$runtime/scorm12.js" "$runtime/scorm2004.js" "$site/"
+export Q4_PROFILE=$work/profile
+driver() { node "$here/web_driver.js" "$@"; }
+json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
+quote() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"; }
+
+# ---- 1. The packages as a platform reads them. ---------------------------------------
+declare -A launch
+for p in 12:1.2:0 2004:2004:0 12-practice:1.2:1 2004-practice:2004:1; do
+    IFS=: read -r name version practice <<<"$p"
+    zip=$web/q4-scorm$name.zip
+    if [ ! -f "$zip" ]; then
+        fail "no $zip"
+        continue
+    fi
+    if out=$(python3 "$here/scorm/manifest_check.py" "$zip" "$version" "$practice"); then
+        if command -v xmllint >/dev/null && ! unzip -p "$zip" imsmanifest.xml | xmllint --noout - 2>"$work/xmllint.txt"; then
+            fail "q4-scorm$name.zip: the manifest is no well-formed XML: $(cat "$work/xmllint.txt")"
+            continue
+        fi
+        launch[$name]=$out
+        mkdir -p "$site/$name"
+        unzip -q "$zip" -d "$site/$name"
+        pass "q4-scorm$name.zip: the manifest of SCORM $version, one SCO launched as $out"
+    else
+        fail "$out"
+    fi
+done
+# A group file beside the page is left alone in a course: the platform knows the student.
+"$(dirname "$q4")/q4-teacher" groupfile --key1 11 --key2 22 --out "$site/12/q-4.dat" "ИС-11" >/dev/null 2>&1 ||
+    fail "q4-teacher groupfile failed"
+cp "$site/12/q-4.dat" "$site/2004/q-4.dat" 2>/dev/null
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 50); do
+    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/lms.html')" 2>/dev/null && break
+    sleep 0.1
+done
+
+student=$(dirname "$q4")/q4_student_script
+"$student" 7 >"$work/whole.txt" || fail "no $student (built with the tests)"
+"$student" 7 --wrong 3 5 0.5 >"$work/wrong.txt"
+# The number typed wrong: the one line where the two scripts differ.
+typed=$(diff "$work/whole.txt" "$work/wrong.txt" | sed -n 's/^> //p' | head -1)
+
+# The course page: version, the package's launch with the lines as its script, and more
+# of the course page's own parameters.
+course() {
+    local version=$1 name=$2 lines=$3 more=${4:-}
+    local script
+    script=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(open(sys.argv[1]).read(), safe=""))' "$lines")
+    echo "http://127.0.0.1:$port/lms.html?version=$version&launch=$(quote "$name/${launch[$name]}&script=$script")$more"
+}
+# What the course holds after the run, and every call with its error.
+STATE="(() => { const f = lms.frame.contentWindow, d = f.document;
+  return { cmi: lms.cmi(), calls: lms.calls,
+           status: d.body.dataset.q4Status, note: (d.getElementById('q4-course') || {}).textContent || '',
+           student: f.Q4Scorm.student(), notes: lms.notes }; })()"
+# calls_clean FILE: every call but the forced failures answered with error 0, each checked.
+calls_clean() {
+    python3 - "$1" <<'EOF'
+import json, sys
+d = json.load(open(sys.argv[1]))
+bad = [c for c in d["calls"] if not c["error"].startswith("forced") and c["error"] != "0"]
+unchecked = [c for c in d["calls"] if not c["checked"]]
+fns = [c["fn"] for c in d["calls"]]
+if bad or unchecked or fns[:1] != ["init"] or fns[-1:] != ["finish"] or fns.count("init") != 1 or fns.count("finish") != 1:
+    print("errors %s, unchecked %s, calls %s" % (bad[:3], unchecked[:3], fns[:3] + ["..."] + fns[-3:]))
+    sys.exit(1)
+EOF
+}
+# element FILE NAME: the value of a data model element after the run.
+element() { json "$1" "d['cmi'].get('$2', '<none>')"; }
+
+names12='{"cmi.core.student_name": "Иванов, Пётр", "cmi.core.student_id": "s-17"}'
+names2004='{"cmi.learner_name": "Иванов, Пётр", "cmi.learner_id": "s-17"}'
+
+for version in 1.2 2004; do
+    name=${version/./}
+    [ -n "${launch[$name]:-}" ] || continue
+    names=$names12
+    [ "$version" = 2004 ] && names=$names2004
+    # ---- 2. A whole correct run: passed, score 100, no interaction. ----------------
+    if driver open "http://127.0.0.1:$port/lms.html" \
+        eval "sessionStorage.setItem('names', JSON.stringify($names))" \
+        open "$(course "$version" "$name" "$work/whole.txt" "&state=names")" wait-ended 120 \
+        eval "$STATE" >"$work/whole-$name.out" 2>&1; then
+        tail -1 "$work/whole-$name.out" >"$work/whole-$name.json"
+        d=$work/whole-$name.json
+        if [ "$version" = 1.2 ]; then
+            got=$(echo "$(element "$d" cmi.core.lesson_status) $(element "$d" cmi.core.score.raw) $(element "$d" cmi.core.exit)")
+            want="passed 100 "
+            time=$(element "$d" cmi.core.session_time)
+        else
+            got=$(echo "$(element "$d" cmi.completion_status) $(element "$d" cmi.success_status) $(element "$d" cmi.score.raw) $(element "$d" cmi.score.scaled) $(element "$d" cmi.exit)")
+            want="completed passed 100 1 normal"
+            time=$(element "$d" cmi.session_time)
+        fi
+        interactions=$(json "$d" "len([k for k in d['cmi'] if k.startswith('cmi.interactions.') and k.endswith('.id')])")
+        if [ "$got" = "$want" ] && [ "$interactions" = 0 ] && [ "$(json "$d" "d['status']")" = 0 ] &&
+            [ "$(json "$d" "d['student']")" = "Иванов, Пётр (s-17)" ] && [[ "$time" =~ [1-9] ]] &&
+            clean=$(calls_clean "$d"); then
+            pass "SCORM $version: a whole correct run ends $want, session time $time, the student named by the course"
+        else
+            fail "SCORM $version whole run: '$got' (want '$want'), $interactions interactions, time $time, student $(json "$d" "d['student']"), $(calls_clean "$d")"
+        fi
+    else
+        fail "SCORM $version: the whole run did not end: $(tail -3 "$work/whole-$name.out")"
+    fi
+
+    # ---- 3. A planted wrong number: its interaction, still incomplete. --------------
+    if driver open "$(course "$version" "$name" "$work/wrong.txt")" wait-ended 120 \
+        eval "$STATE" >"$work/wrong-$name.out" 2>&1; then
+        tail -1 "$work/wrong-$name.out" >"$work/wrong-$name.json"
+        d=$work/wrong-$name.json
+        # 90 numbers in case E, one of them wrong at its first try.
+        score=$(python3 -c 'print(round(100 * 89 / 90, 2))')
+        if [ "$version" = 1.2 ]; then
+            got=$(echo "$(element "$d" cmi.core.lesson_status) $(element "$d" cmi.core.score.raw) $(element "$d" cmi.interactions.0.id) $(element "$d" cmi.interactions.0.type) $(element "$d" cmi.interactions.0.result)")
+            want="incomplete $score q4-1-E-3-5 numeric wrong"
+            response=$(element "$d" cmi.interactions.0.student_response)
+        else
+            got=$(echo "$(element "$d" cmi.completion_status) $(element "$d" cmi.success_status) $(element "$d" cmi.score.raw) $(element "$d" cmi.interactions.0.id) $(element "$d" cmi.interactions.0.type) $(element "$d" cmi.interactions.0.result)")
+            want="incomplete unknown $score q4-1-E-3-5 numeric incorrect"
+            response=$(element "$d" cmi.interactions.0.learner_response)
+        fi
+        count=$(json "$d" "len([k for k in d['cmi'] if k.startswith('cmi.interactions.') and k.endswith('.id')])")
+        if [ "$got" = "$want" ] && [ "$count" = 1 ] &&
+            python3 -c 'import sys; sys.exit(abs(float(sys.argv[1]) - float(sys.argv[2])) > 1e-7)' "$response" "$typed" &&
+            clean=$(calls_clean "$d"); then
+            pass "SCORM $version: a wrong number gives its interaction ($response typed) and stays incomplete, score $score"
+        else
+            fail "SCORM $version wrong number: '$got' (want '$want'), $count interactions, response $response for $typed, $(calls_clean "$d")"
+        fi
+    else
+        fail "SCORM $version: the run with a wrong number did not end: $(tail -3 "$work/wrong-$name.out")"
+    fi
+
+    # ---- 4. A platform that refuses the interactions, then one whose first commits
+    # fail: the student is told, the run goes on, and what could be kept arrives. ----
+    if driver open "$(course "$version" "$name" "$work/wrong.txt" "&refuse=cmi.interactions")" wait-ended 120 \
+        eval "$STATE" >"$work/refuse-$name.out" 2>&1 &&
+        driver open "$(course "$version" "$name" "$work/whole.txt" "&failCommits=2")" \
+            wait-ended 120 eval "$STATE" >"$work/lost-$name.out" 2>&1; then
+        tail -1 "$work/refuse-$name.out" >"$work/refuse-$name.json"
+        tail -1 "$work/lost-$name.out" >"$work/lost-$name.json"
+        refused=$(json "$work/refuse-$name.json" "d['note']")
+        status=$(element "$work/lost-$name.json" "$([ "$version" = 1.2 ] && echo cmi.core.lesson_status || echo cmi.success_status)")
+        told=$(json "$work/lost-$name.json" "'|'.join(d['notes'])")
+        if [[ "$refused" == "Курс не принял значение cmi.interactions.0.id"* ]] &&
+            [[ "$told" == "Связь с курсом прервана, результаты будут переданы, когда она вернётся. Проверка продолжается"*"|Результат передан в курс. "* ]] &&
+            [[ "$refused" == *"Проверка продолжается, всё введённое сохранено на этой странице." ]] &&
+            [ "$(json "$work/refuse-$name.json" "d['status']")" = 0 ] &&
+            [ "$(json "$work/lost-$name.json" "d['status']")" = 0 ] && [ "$status" = passed ] &&
+            calls_clean "$work/refuse-$name.json" >/dev/null && calls_clean "$work/lost-$name.json" >/dev/null; then
+            pass "SCORM $version: a refused value and lost commits are told, the runs end, the result arrives"
+        else
+            fail "SCORM $version refusing platform: note '$refused', lost run status $status, told '$told'"
+        fi
+    else
+        fail "SCORM $version: the refusing platform's runs: $(cat "$work/refuse-$name.out" "$work/lost-$name.out" | tail -3)"
+    fi
+done
+
+# ---- 5. The journal's store: a whole run's journal in 1.2's 4,096 characters, given back
+# in the next session on a browser that holds no copy; one too long for the course kept in
+# the browser and said so; removed at the end. -----------------------------------------
+if [ -n "${launch[12]:-}" ]; then
+    # A journal as long as a whole run's: a head, and a record for every line typed.
+    python3 - "$work/whole.txt" >"$work/journal.txt" <<'EOF'
+import sys
+lines = open(sys.argv[1]).read().split("\n")[:-1]
+print("q4-journal 1 exam book 5f3a9c1e")
+for line in lines:
+    print("L " + line)
+EOF
+    journal=$(python3 -c 'import json, sys; print(json.dumps(open(sys.argv[1]).read()))' "$work/journal.txt")
+    long=$(python3 -c 'import json, random, sys; r = random.Random(7); t = open(sys.argv[1]).read(); print(json.dumps(t + "".join("L %.8f\n" % r.uniform(-99, 99) for _ in range(2000))))' "$work/journal.txt")
+    save="(() => { const f = lms.frame.contentWindow; return f.q4JournalStore.save('q4-exam', $journal); })()"
+    # The journal's commit comes a few seconds after the save.
+    settle="new Promise((r) => setTimeout(() => r(true), 3500))"
+    held="(() => { const s = lms.cmi()['cmi.suspend_data']; sessionStorage.setItem('before',
+          JSON.stringify({'cmi.suspend_data': s, 'cmi.core.entry': 'resume'})); return s.length; })()"
+    back="(() => { const f = lms.frame.contentWindow; f.localStorage.clear();
+          return f.q4JournalStore.load('q4-exam') === $journal && f.q4JournalStore.load('q4-practice') === null; })()"
+    grow="(() => { const f = lms.frame.contentWindow; const ok = f.q4JournalStore.save('q4-exam', $long);
+          return [ok, f.q4JournalStore.load('q4-exam') === $long, f.document.getElementById('q4-course').textContent]; })()"
+    remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-exam'); return true; })()"
+    empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-exam')])()"
+    title=$(quote "${launch[12]}")
+    lms="http://127.0.0.1:$port/lms.html?version=1.2"
+    if driver open "$lms&launch=12/$title" eval "lms.waitFor('Обучающая и контролирующая')" \
+        eval "$save" eval "$settle" eval "$held" \
+        open "$lms&launch=12/$title&state=before" eval "lms.waitFor('Обучающая и контролирующая')" eval "$back" \
+        eval "$grow" eval "$settle" eval "lms.cmi()['cmi.suspend_data'] === JSON.parse(sessionStorage.getItem('before'))['cmi.suspend_data']" \
+        eval "$remove" eval "$settle" eval "$empty" >"$work/store.out" 2>&1; then
+        # One line for each eval: waitFor, save, settle, held, waitFor, back, grow,
+        # settle, the course's copy kept, remove, settle, empty.
+        mapfile -t r <"$work/store.out"
+        size=${r[3]}
+        if [ "${r[1]}" = true ] && [ "$size" -le 4096 ] && [ "${r[5]}" = true ]; then
+            pass "journal store: a whole run's journal of $(wc -c <"$work/journal.txt") bytes packed into $size characters, given back in the next session"
+        else
+            fail "journal store: saved ${r[1]}, $size characters, given back ${r[5]}"
+        fi
+        if [[ "${r[6]}" == '[true,true,"Журнал проверки не помещается в хранилище курса'* ]] && [ "${r[8]}" = true ]; then
+            pass "journal store: a journal too long for the course stays in the browser, the course keeps the last that fit, and the page says so"
+        else
+            fail "journal store: a journal too long: ${r[6]}, the course's copy kept: ${r[8]}"
+        fi
+        [ "${r[11]}" = '["",null]' ] && pass "journal store: a removed journal leaves the course's suspend data empty" ||
+            fail "journal store: after the removal ${r[11]}"
+    else
+        fail "journal store: $(cat "$work/store.out")"
+    fi
+fi
+
+# ---- 6. In a course the group file beside the page is never fetched. -----------------
+if grep -q "q-4.dat" "$work/server.log"; then
+    fail "the page fetched the group file in a course: $(grep q-4.dat "$work/server.log" | head -2)"
+else
+    pass "in a course the group file is not read: no group question, no completion code"
+fi
+
+if [ $failures -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all SCORM package checks passed"
