@@ -208,58 +208,97 @@ for version in 1.2 2004; do
     fi
 done
 
-# ---- 5. The journal's store: a whole run's journal in 1.2's 4,096 characters, given back
-# in the next session on a browser that holds no copy; one too long for the course kept in
-# the browser and said so; removed at the end. -----------------------------------------
-if [ -n "${launch[12]:-}" ]; then
-    # A journal as long as a whole run's: a head, and a record for every line typed.
-    python3 - "$work/whole.txt" >"$work/journal.txt" <<'EOF'
-import sys
+# ---- 5. The journal's store: a whole run's journal (records sealed with their checks,
+# the typed lines with their screens' checks) in the suspend data, given back in the next
+# session on a browser that holds no copy, in 1.2's 4,096 characters without the screens'
+# checks; one too long for the course kept in the browser and said so; removed at the
+# end. -----------------------------------------------------------------------------------
+# A journal as a whole run leaves it, sealed the test's own way: each record "BODY *CHECK"
+# with the low 32 bits of the body's 64-bit FNV-1a; with "plain" the screens' checks left out.
+python3 - "$work/whole.txt" "$work/journal.txt" "$work/journal-plain.txt" <<'EOF2'
+import random, sys
+def check(body):
+    h = 0xcbf29ce484222325
+    for b in body.encode():
+        h = ((h ^ b) * 0x100000001b3) % (1 << 64)
+    return "%08x" % (h & 0xFFFFFFFF)
+def escaped(line):
+    return "".join("%%%02X" % ord(c) if ord(c) <= 0x20 or c == "%" else c for c in line)
+r = random.Random(24)
 lines = open(sys.argv[1]).read().split("\n")[:-1]
-print("q4-journal 1 exam book 5f3a9c1e")
-for line in lines:
-    print("L " + line)
-EOF
-    journal=$(python3 -c 'import json, sys; print(json.dumps(open(sys.argv[1]).read()))' "$work/journal.txt")
-    long=$(python3 -c 'import json, random, sys; r = random.Random(7); t = open(sys.argv[1]).read(); print(json.dumps(t + "".join("L %.8f\n" % r.uniform(-99, 99) for _ in range(2000))))' "$work/journal.txt")
-    save="(() => { const f = lms.frame.contentWindow; return f.q4JournalStore.save('q4-exam', $journal); })()"
+full, plain = ["q4-journal 2.0 exam 5f3a9c1e0b7d4e21 - =Иванов, Пётр (s-17)", "T 1798243200"], None
+plain = list(full)
+for i, line in enumerate(lines):
+    body = "L =" + escaped(line)
+    full.append(body + " #%016x" % r.getrandbits(64))
+    plain.append(body)
+    if i % 12 == 11:
+        block = "B -1 %d %016x" % (r.randint(40, 900), r.getrandbits(64))
+        full.append(block)
+        plain.append(block)
+for name, records in ((sys.argv[2], full), (sys.argv[3], plain)):
+    open(name, "w").write("".join(b + " *" + check(b) + "\n" for b in records))
+EOF2
+text() { python3 -c 'import json, sys; print(json.dumps(open(sys.argv[1]).read()))' "$1"; }
+journal=$(text "$work/journal.txt")
+for version in 1.2 2004; do
+    name=${version/./}
+    [ -n "${launch[$name]:-}" ] || continue
+    entry=cmi.core.entry
+    [ "$version" = 2004 ] && entry=cmi.entry
+    save="lms.frame.contentWindow.q4JournalStore.save('q4-exam', $journal)"
     # The journal's commit comes a few seconds after the save.
     settle="new Promise((r) => setTimeout(() => r(true), 3500))"
     held="(() => { const s = lms.cmi()['cmi.suspend_data']; sessionStorage.setItem('before',
-          JSON.stringify({'cmi.suspend_data': s, 'cmi.core.entry': 'resume'})); return s.length; })()"
+          JSON.stringify({'cmi.suspend_data': s, '$entry': 'resume'})); return s.length; })()"
     back="(() => { const f = lms.frame.contentWindow; f.localStorage.clear();
-          return f.q4JournalStore.load('q4-exam') === $journal && f.q4JournalStore.load('q4-practice') === null; })()"
-    grow="(() => { const f = lms.frame.contentWindow; const ok = f.q4JournalStore.save('q4-exam', $long);
-          return [ok, f.q4JournalStore.load('q4-exam') === $long, f.document.getElementById('q4-course').textContent]; })()"
+          return f.q4JournalStore.load('q4-practice') === null && f.q4JournalStore.load('q4-exam'); })()"
+    # The journal going on with 40,000 more typed numbers, past the room of either
+    # version, sealed here with a 64-bit FNV-1a of their own.
+    grow="(() => { const f = lms.frame.contentWindow;
+          const check = (b) => { let h = 0xcbf29ce484222325n;
+            for (const x of new TextEncoder().encode(b)) h = ((h ^ BigInt(x)) * 0x100000001b3n) & 0xffffffffffffffffn;
+            return (h & 0xffffffffn).toString(16).padStart(8, '0'); };
+          const record = (i) => { const b = 'L =' + (((i * 7919) % 100003) / 7.1).toFixed(8) + ' #' + (i * 2654435761 % 4294967296).toString(16).padStart(16, '0');
+            return b + ' *' + check(b) + '\\n'; };
+          const long = $journal + Array.from({ length: 40000 }, (_, i) => record(i)).join('');
+          const ok = f.q4JournalStore.save('q4-exam', long);
+          return [ok, f.q4JournalStore.load('q4-exam') === long, f.document.getElementById('q4-course').textContent]; })()"
+    kept="lms.cmi()['cmi.suspend_data'] === JSON.parse(sessionStorage.getItem('before'))['cmi.suspend_data']"
     remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-exam'); return true; })()"
     empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-exam')])()"
-    title=$(quote "${launch[12]}")
-    lms="http://127.0.0.1:$port/lms.html?version=1.2"
-    if driver open "$lms&launch=12/$title" eval "lms.waitFor('Обучающая и контролирующая')" \
+    title=$(quote "${launch[$name]}")
+    lms="http://127.0.0.1:$port/lms.html?version=$version"
+    if driver open "$lms&launch=$name/$title" eval "lms.waitFor('Обучающая и контролирующая')" \
         eval "$save" eval "$settle" eval "$held" \
-        open "$lms&launch=12/$title&state=before" eval "lms.waitFor('Обучающая и контролирующая')" eval "$back" \
-        eval "$grow" eval "$settle" eval "lms.cmi()['cmi.suspend_data'] === JSON.parse(sessionStorage.getItem('before'))['cmi.suspend_data']" \
-        eval "$remove" eval "$settle" eval "$empty" >"$work/store.out" 2>&1; then
+        open "$lms&launch=$name/$title&state=before" eval "lms.waitFor('Обучающая и контролирующая')" eval "$back" \
+        eval "$grow" eval "$settle" eval "$kept" \
+        eval "$remove" eval "$settle" eval "$empty" >"$work/store-$name.out" 2>&1; then
         # One line for each eval: waitFor, save, settle, held, waitFor, back, grow,
-        # settle, the course's copy kept, remove, settle, empty.
-        mapfile -t r <"$work/store.out"
+        # settle, kept, remove, settle, empty.
+        mapfile -t r <"$work/store-$name.out"
         size=${r[3]}
-        if [ "${r[1]}" = true ] && [ "$size" -le 4096 ] && [ "${r[5]}" = true ]; then
-            pass "journal store: a whole run's journal of $(wc -c <"$work/journal.txt") bytes packed into $size characters, given back in the next session"
+        python3 -c 'import json, sys; open(sys.argv[2], "w").write(json.loads(sys.argv[1]) or "")' "${r[5]}" "$work/back-$name.txt"
+        # 1.2 has room for the records without the screens' checks; 2004 for all of it.
+        want=$work/journal.txt
+        [ "$version" = 1.2 ] && want=$work/journal-plain.txt
+        if [ "${r[1]}" = true ] && [ "$size" -le "$([ "$version" = 1.2 ] && echo 4096 || echo 64000)" ] &&
+            cmp -s "$work/back-$name.txt" "$want"; then
+            pass "SCORM $version journal store: a whole run's journal of $(wc -c <"$work/journal.txt") bytes in $size characters, given back as $(basename "$want") in the next session"
         else
-            fail "journal store: saved ${r[1]}, $size characters, given back ${r[5]}"
+            fail "SCORM $version journal store: saved ${r[1]}, $size characters, given back: $(diff "$work/back-$name.txt" "$want" | head -3)"
         fi
         if [[ "${r[6]}" == '[true,true,"Журнал проверки не помещается в хранилище курса'* ]] && [ "${r[8]}" = true ]; then
-            pass "journal store: a journal too long for the course stays in the browser, the course keeps the last that fit, and the page says so"
+            pass "SCORM $version journal store: one too long for the course stays in the browser, the course keeps the last that fit, and the page says so"
         else
-            fail "journal store: a journal too long: ${r[6]}, the course's copy kept: ${r[8]}"
+            fail "SCORM $version journal store: a journal too long: ${r[6]}, the course's copy kept: ${r[8]}"
         fi
-        [ "${r[11]}" = '["",null]' ] && pass "journal store: a removed journal leaves the course's suspend data empty" ||
-            fail "journal store: after the removal ${r[11]}"
+        [ "${r[11]}" = '["",null]' ] && pass "SCORM $version journal store: a removed journal leaves the suspend data empty" ||
+            fail "SCORM $version journal store: after the removal ${r[11]}"
     else
-        fail "journal store: $(cat "$work/store.out")"
+        fail "SCORM $version journal store: $(cut -c1-300 "$work/store-$name.out")"
     fi
-fi
+done
 
 # ---- 6. In a course the group file beside the page is never fetched. -----------------
 if grep -q "q-4.dat" "$work/server.log"; then

@@ -280,14 +280,57 @@ var Q4Scorm = (function () {
     for (var i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
     return pad(h.toString(16), 8);
   }
-  // q4j1:KEY:DIGEST:DATA, the key and digest so that another store's or a damaged text
-  // is never taken for the journal.
-  function pack(key, text) { return 'q4j1:' + key + ':' + digest(text) + ':' + compress(text); }
+  // The journal's records (one a line, "BODY *CHECK", the check the low 32 bits of the
+  // body's 64-bit FNV-1a in hexadecimal) carry checks that no compression shrinks: they
+  // are left out and made again when the journal is read back, as nothing can tear a
+  // record inside the suspend data, which has a digest of its own. When even so a whole
+  // run does not fit, the screens' checks of the typed lines (" #" and 16 digits, which
+  // the journal may do without) are left out too.
+  function recordCheck(body) {
+    var bytes = new TextEncoder().encode(body), h = 0x84222325;
+    for (var i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x1b3) >>> 0;
+    return pad(h.toString(16), 8);
+  }
+  // The bodies of the records, or null for a text that is not whole records.
+  function bodies(text) {
+    if (!text.endsWith('\n')) return null;
+    var lines = text.slice(0, -1).split('\n');
+    for (var i = 0; i < lines.length; i++) {
+      var m = /^(.*) \*([0-9a-f]{8})$/.exec(lines[i]);
+      if (!m || recordCheck(m[1]) !== m[2]) return null;
+      lines[i] = m[1];
+    }
+    return lines;
+  }
+  function sealed(lines) {
+    return lines.map(function (body) { return body + ' *' + recordCheck(body) + '\n'; }).join('');
+  }
+  // q4jN:KEY:DIGEST:DATA, the key and the digest of DATA's text so that another store's
+  // or a damaged text is never taken for the journal; N is 1 for the text as it was, 2
+  // for the bodies of its records.
+  function pack(key, text, limit) {
+    var lines = bodies(text);
+    var form = function (kind, t) { return 'q4j' + kind + ':' + key + ':' + digest(t) + ':' + compress(t); };
+    if (lines === null) return form(1, text);
+    var packed = form(2, lines.join('\n'));
+    if (packed.length <= limit) return packed;
+    var thin = lines.map(function (body) { return /^L /.test(body) ? body.replace(/ #[0-9a-f]{16}$/, '') : body; });
+    return form(2, thin.join('\n'));
+  }
+  // A journal's records without the screens' checks, to tell whether one journal goes
+  // on from another.
+  function plain(text) {
+    var lines = bodies(text);
+    return lines === null ? text : lines.map(function (body) {
+      return body.replace(/^(L .*) #[0-9a-f]{16}$/, '$1') + '\n';
+    }).join('');
+  }
   function unpack(key, stored) {
-    var m = /^q4j1:([^:]*):([0-9a-f]{8}):([A-Za-z0-9_-]*)$/.exec(stored || '');
-    if (!m || m[1] !== key) return null;
-    var text = expand(m[3]);
-    return text !== null && digest(text) === m[2] ? text : null;
+    var m = /^q4j([12]):([^:]*):([0-9a-f]{8}):([A-Za-z0-9_-]*)$/.exec(stored || '');
+    if (!m || m[2] !== key) return null;
+    var text = expand(m[4]);
+    if (text === null || digest(text) !== m[3]) return null;
+    return m[1] === '1' ? text : sealed(text.split('\n'));
   }
 
   var suspended = '';  // the suspend data as the platform holds it (or will at the commit)
@@ -300,18 +343,20 @@ var Q4Scorm = (function () {
     try { localStorage.setItem(browserKey(key), text); return true; } catch (err) { return false; }
   }
   var store = {
-    // The platform's journal, or this browser's copy where it goes further (the course's
-    // last commit did not reach the platform) or where the platform holds none.
+    // The platform's journal, or this browser's copy where it holds the same records and
+    // perhaps more (the course's last commit did not reach the platform, or it kept the
+    // records without the screens' checks), or where the platform holds none.
     load: function (key) {
       var course = unpack(key, suspended);
       var here = browserLoad(key);
-      if (course !== null && here !== null && here.length > course.length && here.startsWith(course))
+      if (course !== null && here !== null &&
+          (here.startsWith(course) || plain(here).startsWith(plain(course))))
         return here;
       return course !== null ? course : here;
     },
     save: function (key, text) {
       var here = browserSave(key, text);
-      var packed = pack(key, text);
+      var packed = pack(key, text, v.limit);
       var fits = packed.length <= v.limit;
       if (fits) {
         suspended = packed;
