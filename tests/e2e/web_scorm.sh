@@ -300,6 +300,26 @@ for version in 1.2 2004; do
     fi
 done
 
+# The packing itself: texts of every shape come back whole (nothing, one letter, runs
+# that repeat, half a megabyte of letters that fill the dictionary, Cyrillic), and a
+# damaged or another key's text is refused.
+codec="(() => { const c = lms.frame.contentWindow.Q4Scorm; let x = 7;
+  const next = () => (x = (x * 1103515245 + 12345) % 2147483648);
+  const letters = 'абвгдеёжзийклмнопрстуфхцчшщъыьэюяABCxyz0123456789 =.-%*#\\n';
+  const noise = Array.from({ length: 500000 }, () => letters[next() % letters.length]).join('');
+  const texts = ['', 'ы', 'a', 'ab'.repeat(100000), 'L =1.5 *00000000\\n'.repeat(3000), noise];
+  const whole = texts.every((t) => c.unpack('k', c.pack('k', t, 1e9)) === t);
+  const packed = c.pack('k', noise.slice(0, 3000), 1e9);
+  const i = packed.length - 10, damaged = packed.slice(0, i) + (packed[i] === 'A' ? 'B' : 'A') + packed.slice(i + 1);
+  return [whole, c.unpack('other', packed), c.unpack('k', damaged)]; })()"
+if [ -n "${launch[12]:-}" ] && driver open "http://127.0.0.1:$port/lms.html?version=1.2&launch=$(quote "12/${launch[12]}")" \
+    eval "lms.waitFor('Обучающая и контролирующая')" eval "$codec" >"$work/codec.out" 2>&1 &&
+    [ "$(tail -1 "$work/codec.out")" = '[true,null,null]' ]; then
+    pass "journal packing: every text comes back whole, a damaged one or another key's is refused"
+else
+    fail "journal packing: $(tail -1 "$work/codec.out" | cut -c1-300)"
+fi
+
 # ---- 6. In a course the group file beside the page is never fetched. -----------------
 if grep -q "q-4.dat" "$work/server.log"; then
     fail "the page fetched the group file in a course: $(grep q-4.dat "$work/server.log" | head -2)"
