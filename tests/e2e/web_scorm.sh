@@ -31,7 +31,8 @@ fi
 
 work=$(mktemp -d)
 server=
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# Chromium may still be writing its profile as it closes.
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
 . "$here/checks.sh"
 
 web=${Q4_WEB_BUILD:-$source_dir/build-web}
@@ -194,8 +195,9 @@ for version in 1.2 2004; do
         status=$(element "$work/lost-$name.json" "$([ "$version" = 1.2 ] && echo cmi.core.lesson_status || echo cmi.success_status)")
         told=$(json "$work/lost-$name.json" "'|'.join(d['notes'])")
         if [[ "$refused" == "Курс не принял значение cmi.interactions.0.id"* ]] &&
-            [[ "$told" == "Связь с курсом прервана, результаты будут переданы, когда она вернётся. Проверка продолжается"*"|Результат передан в курс. "* ]] &&
-            [[ "$refused" == *"Проверка продолжается, всё введённое сохранено на этой странице." ]] &&
+            [ "${told%%|*}" = "Связь с курсом прервана: проверка продолжается, всё введённое сохранено на этой странице и будет передано в курс, когда связь вернётся." ] &&
+            [[ "$told" == *"|Результат передан в курс. "* ]] &&
+            [[ "$refused" == *"): проверка продолжается, всё введённое сохранено на этой странице." ]] &&
             [ "$(json "$work/refuse-$name.json" "d['status']")" = 0 ] &&
             [ "$(json "$work/lost-$name.json" "d['status']")" = 0 ] && [ "$status" = passed ] &&
             calls_clean "$work/refuse-$name.json" >/dev/null && calls_clean "$work/lost-$name.json" >/dev/null; then

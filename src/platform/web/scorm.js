@@ -46,13 +46,13 @@ var Q4Scorm = (function () {
     get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', error: 'LMSGetLastError',
     text: 'LMSGetErrorString', limit: 4096,
     // Codes of a value refused for what it is (given again, it would be refused again).
-    refusals: [401, 402, 403, 404, 405],
+    refusals: [201, 401, 402, 403, 404, 405],
   };
   var V2004 = {
     name: '2004', object: 'API_1484_11', init: 'Initialize', finish: 'Terminate',
     get: 'GetValue', set: 'SetValue', commit: 'Commit', error: 'GetLastError',
     text: 'GetErrorString', limit: 64000,
-    refusals: [401, 402, 404, 405, 406, 407, 408],
+    refusals: [201, 401, 402, 404, 405, 406, 407, 408],
   };
   var order = params.get('scorm') === '1.2' ? [V12, V2004] : [V2004, V12];
 
@@ -76,14 +76,15 @@ var Q4Scorm = (function () {
     note.textContent = text;
     note.hidden = !text;
   }
-  var KEPT = ' Проверка продолжается, всё введённое сохранено на этой странице.';
+  // One sentence for each thing that is wrong now.
+  var KEPT = 'проверка продолжается, всё введённое сохранено на этой странице';
   function told() {
     var parts = [];
-    if (lost) parts.push('Связь с курсом прервана, результаты будут переданы, когда она вернётся.');
-    if (refused) parts.push(refused);
+    if (lost) parts.push('Связь с курсом прервана: ' + KEPT + ' и будет передано в курс, когда связь вернётся.');
+    if (refused) parts.push(refused + ': ' + KEPT + '.');
     if (tooLong) parts.push('Журнал проверки не помещается в хранилище курса: продолжить её после ' +
                             'перерыва можно только в этом браузере.');
-    tell(parts.length ? parts.join(' ') + (lost || refused ? KEPT : '') : '');
+    tell(parts.join(' '));
   }
 
   // ---- Calls, each with its error code read back -------------------------------------
@@ -119,7 +120,7 @@ var Q4Scorm = (function () {
       // The first refusal is told; the ones after it are of the same kind.
       if (refused) return;
       refused = 'Курс не принял ' + what + ' (ошибка ' + r.code +
-          (errorText(r.code) ? ': ' + errorText(r.code) : '') + ').';
+          (errorText(r.code) ? ', «' + errorText(r.code) + '»' : '') + ')';
     } else {
       lost = true;
     }
@@ -446,7 +447,6 @@ var Q4Scorm = (function () {
 
   var self = {
     attached: function () { return attached; },
-    version: function () { return v ? v.name : ''; },
     student: function () {
       if (!attached || !studentName) return '';
       return learnerId ? studentName + ' (' + learnerId + ')' : studentName;
@@ -499,7 +499,7 @@ var Q4Scorm = (function () {
       leave();
       if (outcome === OUTCOME_CONCLUDED || outcome === OUTCOME_FAILED || outcome === OUTCOME_LEFT) {
         var text = outcome === OUTCOME_CONCLUDED ? 'Результат передан в курс.'
-            : outcome === OUTCOME_FAILED ? 'Результат передан в курс: проверка не пройдена.'
+            : outcome === OUTCOME_FAILED ? 'Результат передан в курс: проверка нашла ошибки.'
             : 'Проверку можно продолжить, открыв задание в курсе снова.';
         if (!lost && !refused) tell(text + (outcome === OUTCOME_LEFT ? ''
             : ' Чтобы начать заново, откройте задание в курсе снова.'));
