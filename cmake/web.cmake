@@ -65,7 +65,7 @@ set_property(TARGET q4 APPEND PROPERTY LINK_DEPENDS ${Q4_WEB_DIR}/q4_library.js
 # page with its script, style and text mirror, the manifest and the package's icon.
 set(Q4_WEB_PAGE)
 set(Q4_WEB_FILES index.html q4.html q4-page.js q4-mirror.js q4-layout.css q4.webmanifest
-  scorm.js)
+  q4-course.js)
 foreach(page_file ${Q4_WEB_FILES})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${Q4_WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file}

@@ -1,6 +1,6 @@
 #pragma once
 // What the page offers the program when it runs inside a learning platform's course
-// (scorm.js, through course_library.js): the student the platform names, and the
+// (q4-course.js, through course_library.js): the student the platform names, and the
 // results the platform keeps. Without a platform every call does nothing and the
 // student is null. Every call returns at once; what the platform refuses is the page's
 // to tell the student.

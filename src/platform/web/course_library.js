@@ -1,6 +1,6 @@
 // The functions of course_bridge.hpp: they hand the program's results to the page's
-// learning-platform part, scorm.js, loaded before the program. A page served without it
-// is a page without a platform.
+// learning-platform part, q4-course.js, loaded before the program. A page served
+// without it is a page without a platform.
 mergeInto(LibraryManager.library, {
   $q4Course: function () {
     return typeof Q4Scorm === 'object' && Q4Scorm ? Q4Scorm : null;
