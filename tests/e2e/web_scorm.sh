@@ -322,7 +322,41 @@ else
     fail "journal packing: $(tail -1 "$work/codec.out" | cut -c1-300)"
 fi
 
-# ---- 6. In a course the group file beside the page is never fetched. -----------------
+# ---- 6. A reload in the middle, on another computer: the next session asks to go on,
+# replays the journal from the suspend data and the run ends passed as if never cut.
+# The typed lines go to the frame's input as a student types them. --------------------
+head -n 120 "$work/whole.txt" >"$work/first.txt"
+tail -n +121 "$work/whole.txt" >"$work/rest.txt"
+printf 'y\n' >"$work/yes.txt"
+focus="(() => { lms.frame.contentWindow.focus(); lms.frame.contentDocument.getElementById('q4-input').focus(); return true; })()"
+held="new Promise((r) => setTimeout(() => { const s = lms.cmi()['cmi.suspend_data'];
+      sessionStorage.setItem('cut', JSON.stringify({'cmi.suspend_data': s, 'cmi.core.entry': 'resume'}));
+      r(s.length); }, 3500))"
+moved="(() => { const d = lms.frame.contentDocument; return d.body.dataset.q4State === 'running' &&
+        !d.getElementById('q4-mirror').textContent.includes('Обучающая и контролирующая'); })()"
+lms="http://127.0.0.1:$port/lms.html?version=1.2&launch=$(quote "12/${launch[12]:-}")"
+if [ -n "${launch[12]:-}" ] && driver open "$lms" eval "lms.waitFor('Обучающая и контролирующая')" eval "$focus" \
+    lines "$work/first.txt" eval "$held" eval "$moved" >"$work/cut.out" 2>&1; then
+    if [ "$(tail -1 "$work/cut.out")" != true ]; then
+        fail "SCORM 1.2: the lines typed did not take the run past its title"
+    elif [ "$(tail -2 "$work/cut.out" | head -1)" = 0 ]; then
+        echo "SKIP: the page keeps no journal of the run; the reload in the middle is not tested"
+    elif driver open "$lms&state=cut&fresh=1" eval "lms.waitFor('Продолжить прерванную проверку')" eval "$focus" \
+        lines "$work/yes.txt" lines "$work/rest.txt" wait-ended 120 eval "$STATE" >"$work/resumed.out" 2>&1; then
+        tail -1 "$work/resumed.out" >"$work/resumed.json"
+        d=$work/resumed.json
+        got="$(element "$d" cmi.core.lesson_status) $(element "$d" cmi.core.score.raw) $(json "$d" "d['status']")"
+        [ "$got" = "passed 100 0" ] && calls_clean "$d" >/dev/null &&
+            pass "SCORM 1.2: a run cut after 120 lines goes on in the next session from the suspend data and ends passed" ||
+            fail "SCORM 1.2 resumed run: '$got', $(calls_clean "$d")"
+    else
+        fail "SCORM 1.2: the resumed run: $(tail -3 "$work/resumed.out" | cut -c1-300)"
+    fi
+else
+    fail "SCORM 1.2: the run to be cut: $(tail -3 "$work/cut.out" | cut -c1-300)"
+fi
+
+# ---- 7. In a course the group file beside the page is never fetched. -----------------
 if grep -q "q-4.dat" "$work/server.log"; then
     fail "the page fetched the group file in a course: $(grep q-4.dat "$work/server.log" | head -2)"
 else
