@@ -356,7 +356,29 @@ else
     fail "SCORM 1.2: the run to be cut: $(tail -3 "$work/cut.out" | cut -c1-300)"
 fi
 
-# ---- 7. In a course the group file beside the page is never fetched. -----------------
+# ---- 7. A pass the course holds stays a pass when a later run fails its check; the
+# practice package runs the practice mode. ---------------------------------------------
+if [ -n "${launch[12]:-}" ] && [ -n "${launch[2004-practice]:-}" ] &&
+    driver open "http://127.0.0.1:$port/lms.html" \
+        eval "sessionStorage.setItem('passed', JSON.stringify({'cmi.core.lesson_status': 'passed'}))" \
+        open "$(course 1.2 12 "$work/wrong.txt" "&state=passed")" wait-ended 120 eval "$STATE" \
+        open "http://127.0.0.1:$port/lms.html?version=2004&launch=$(quote "2004-practice/${launch[2004-practice]}")" \
+        eval "lms.waitFor('Тренировка')" eval "lms.frame.contentDocument.title" >"$work/kept.out" 2>&1; then
+    sed -n 2p "$work/kept.out" >"$work/kept.json"
+    if [ "$(element "$work/kept.json" cmi.core.lesson_status)" = passed ] &&
+        [ "$(element "$work/kept.json" cmi.interactions.0.id)" = q4-1-E-3-5 ]; then
+        pass "SCORM 1.2: a failed run after a pass tells its error and leaves the pass"
+    else
+        fail "SCORM 1.2: after a pass, a failed run leaves $(element "$work/kept.json" cmi.core.lesson_status)"
+    fi
+    [ "$(tail -1 "$work/kept.out")" = '"Q - 4: Тренировка"' ] &&
+        pass "SCORM 2004 practice package: the practice run" ||
+        fail "SCORM 2004 practice package: the page's title $(tail -1 "$work/kept.out")"
+else
+    fail "the runs after a pass and of the practice package: $(tail -3 "$work/kept.out" | cut -c1-300)"
+fi
+
+# ---- 8. In a course the group file beside the page is never fetched. -----------------
 if grep -q "q-4.dat" "$work/server.log"; then
     fail "the page fetched the group file in a course: $(grep q-4.dat "$work/server.log" | head -2)"
 else
