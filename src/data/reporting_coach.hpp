@@ -25,7 +25,8 @@ struct CheckFinding {
     enum class What { Number, Diagram, Step };
     What what = What::Step;
     // Printable ASCII, no blanks (the place in short): "E-3-5" for column 5 of equation
-    // 3 in case E, "E-diagram-2-1" for a point, "bodies" for a step.
+    // 3 in case E, "E-dismembering-2-1-2-2" for the kind of error at point 1 and point 2
+    // of system 2, "bodies" for a step.
     std::string id;
     // What kind of error: "number", "picture-kind", "absent-reaction", "nested-systems",
     // "dismembering", or the step ("bodies", "diagrams", "equation-count",
