@@ -32,7 +32,7 @@ fi
 work=$(mktemp -d)
 server=
 # Chromium may still be writing its profile as it closes.
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; [ -n "${Q4_KEEP_WORK:-}" ] || rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
 . "$here/checks.sh"
 
 web=${Q4_WEB_BUILD:-$source_dir/build-web}
@@ -248,13 +248,22 @@ for version in 1.2 2004; do
     [ -n "${launch[$name]:-}" ] || continue
     entry=cmi.core.entry
     [ "$version" = 2004 ] && entry=cmi.entry
-    save="lms.frame.contentWindow.q4JournalStore.save('q4-exam', $journal)"
+    # The journal saved, then an error told with it.
+    save="(() => { const f = lms.frame.contentWindow, ok = f.q4JournalStore.save('q4-exam', $journal);
+          f.Q4Scorm.error({ what: 'number', id: 'E-3-5', kind: 'number', place: '', response: '', number: 1.5 });
+          return ok; })()"
     # The journal's commit comes a few seconds after the save.
     settle="new Promise((r) => setTimeout(() => r(true), 3500))"
     held="(() => { const s = lms.cmi()['cmi.suspend_data']; sessionStorage.setItem('before',
           JSON.stringify({'cmi.suspend_data': s, '$entry': 'resume'})); return s.length; })()"
+    # Given back, and its replay finding that error again and then a new one: only the
+    # new one is told.
     back="(() => { const f = lms.frame.contentWindow; f.localStorage.clear();
-          return f.q4JournalStore.load('q4-practice') === null && f.q4JournalStore.load('q4-exam'); })()"
+          const other = f.q4JournalStore.load('q4-practice'), text = f.q4JournalStore.load('q4-exam');
+          for (const id of ['E-3-5', 'E-4-2']) f.Q4Scorm.error({ what: 'number', id, kind: 'number', place: '', response: '', number: 2 });
+          f.q4JournalStore.given = text;
+          return other === null ? text : 'another key: ' + other; })()"
+    ids="Object.keys(lms.cmi()).filter((k) => /^cmi[.]interactions[.][0-9]+[.]id\$/.test(k)).map((k) => lms.cmi()[k]).join()"
     # The journal going on with 40,000 more typed numbers, past the room of either
     # version, sealed here with a 64-bit FNV-1a of their own.
     grow="(() => { const f = lms.frame.contentWindow;
@@ -266,7 +275,7 @@ for version in 1.2 2004; do
           const long = $journal + Array.from({ length: 40000 }, (_, i) => record(i)).join('');
           const ok = f.q4JournalStore.save('q4-exam', long);
           return [ok, f.q4JournalStore.load('q4-exam') === long, f.document.getElementById('q4-course').textContent]; })()"
-    kept="lms.cmi()['cmi.suspend_data'] === JSON.parse(sessionStorage.getItem('before'))['cmi.suspend_data']"
+    kept="lms.frame.contentWindow.Q4Scorm.unpack('q4-exam', lms.cmi()['cmi.suspend_data']) === lms.frame.contentWindow.q4JournalStore.given"
     remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-exam'); return true; })()"
     empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-exam')])()"
     title=$(quote "${launch[$name]}")
@@ -274,13 +283,13 @@ for version in 1.2 2004; do
     if driver open "$lms&launch=$name/$title" eval "lms.waitFor('Обучающая и контролирующая')" \
         eval "$save" eval "$settle" eval "$held" \
         open "$lms&launch=$name/$title&state=before" eval "lms.waitFor('Обучающая и контролирующая')" eval "$back" \
-        eval "$grow" eval "$settle" eval "$kept" \
+        eval "$settle" eval "$ids" eval "$grow" eval "$settle" eval "$kept" \
         eval "$remove" eval "$settle" eval "$empty" >"$work/store-$name.out" 2>&1; then
-        # One line for each eval: waitFor, save, settle, held, waitFor, back, grow,
-        # settle, kept, remove, settle, empty.
+        # One line for each eval: waitFor, save, settle, held, waitFor, back, settle, ids,
+        # grow, settle, kept, remove, settle, empty.
         mapfile -t r <"$work/store-$name.out"
         size=${r[3]}
-        python3 -c 'import json, sys; open(sys.argv[2], "w").write(json.loads(sys.argv[1]) or "")' "${r[5]}" "$work/back-$name.txt"
+        python3 -c 'import json, sys; t = json.loads(sys.argv[1]); open(sys.argv[2], "w").write(t if isinstance(t, str) else repr(t))' "${r[5]}" "$work/back-$name.txt"
         # 1.2 has room for the records without the screens' checks; 2004 for all of it.
         want=$work/journal.txt
         [ "$version" = 1.2 ] && want=$work/journal-plain.txt
@@ -288,15 +297,20 @@ for version in 1.2 2004; do
             cmp -s "$work/back-$name.txt" "$want"; then
             pass "SCORM $version journal store: a whole run's journal of $(wc -c <"$work/journal.txt") bytes in $size characters, given back as $(basename "$want") in the next session"
         else
-            fail "SCORM $version journal store: saved ${r[1]}, $size characters, given back: $(diff "$work/back-$name.txt" "$want" | head -3)"
+            fail "SCORM $version journal store: saved ${r[1]}, $size characters, given back: $(diff "$work/back-$name.txt" "$want" | head -2 | cut -c1-200)"
         fi
-        if [[ "${r[6]}" == '[true,true,"Журнал проверки не помещается в хранилище курса'* ]] && [ "${r[8]}" = true ]; then
+        if [ "${r[7]}" = '"q4-1-E-4-2"' ]; then
+            pass "SCORM $version journal store: an error told before the cut is not told again by the resumed run"
+        else
+            fail "SCORM $version journal store: the errors told in the next session: ${r[7]}"
+        fi
+        if [[ "${r[8]}" == '[true,true,"Журнал проверки не помещается в хранилище курса'* ]] && [ "${r[10]}" = true ]; then
             pass "SCORM $version journal store: one too long for the course stays in the browser, the course keeps the last that fit, and the page says so"
         else
-            fail "SCORM $version journal store: a journal too long: ${r[6]}, the course's copy kept: ${r[8]}"
+            fail "SCORM $version journal store: a journal too long: ${r[8]}, the course's copy kept: ${r[10]}"
         fi
-        [ "${r[11]}" = '["",null]' ] && pass "SCORM $version journal store: a removed journal leaves the suspend data empty" ||
-            fail "SCORM $version journal store: after the removal ${r[11]}"
+        [ "${r[13]}" = '["",null]' ] && pass "SCORM $version journal store: a removed journal leaves the suspend data empty" ||
+            fail "SCORM $version journal store: after the removal ${r[13]}"
     else
         fail "SCORM $version journal store: $(cut -c1-300 "$work/store-$name.out")"
     fi
@@ -323,15 +337,23 @@ else
 fi
 
 # ---- 6. A reload in the middle, on another computer: the next session asks to go on,
-# replays the journal from the suspend data and the run ends passed as if never cut.
-# The typed lines go to the frame's input as a student types them. --------------------
-head -n 120 "$work/whole.txt" >"$work/first.txt"
-tail -n +121 "$work/whole.txt" >"$work/rest.txt"
+# replays the journal from the suspend data, does not tell the course again the wrong
+# number it told before the cut, and the run ends as if never cut (incomplete, one
+# interaction, the score of the whole run). The typed lines go to the frame's input as a
+# student types them. -------------------------------------------------------------------
+# Cut three lines after the wrong number (its error panel and the next number typed).
+cut=$(python3 -c 'import sys; a, b = (open(f).read().split("\n") for f in sys.argv[1:]); print(next(i for i in range(len(a)) if a[i] != b[i]) + 3)' \
+    "$work/whole.txt" "$work/wrong.txt")
+head -n "$cut" "$work/wrong.txt" >"$work/first.txt"
+tail -n +$((cut + 1)) "$work/wrong.txt" >"$work/rest.txt"
 printf 'y\n' >"$work/yes.txt"
 focus="(() => { lms.frame.contentWindow.focus(); lms.frame.contentDocument.getElementById('q4-input').focus(); return true; })()"
-held="new Promise((r) => setTimeout(() => { const s = lms.cmi()['cmi.suspend_data'];
-      sessionStorage.setItem('cut', JSON.stringify({'cmi.suspend_data': s, 'cmi.core.entry': 'resume'}));
-      r(s.length); }, 3500))"
+# What the platform keeps of the session for the next: its data, the attempt resumed.
+held="new Promise((r) => setTimeout(() => { const cmi = lms.cmi(), kept = {'cmi.core.entry': 'resume'};
+      for (const k of Object.keys(cmi))
+        if (k === 'cmi.suspend_data' || k === 'cmi.core.lesson_status' || /^cmi[.]interactions[.][0-9]/.test(k)) kept[k] = cmi[k];
+      sessionStorage.setItem('cut', JSON.stringify(kept));
+      r(cmi['cmi.suspend_data'].length); }, 3500))"
 moved="(() => { const d = lms.frame.contentDocument; return d.body.dataset.q4State === 'running' &&
         !d.getElementById('q4-mirror').textContent.includes('Обучающая и контролирующая'); })()"
 lms="http://127.0.0.1:$port/lms.html?version=1.2&launch=$(quote "12/${launch[12]:-}")"
@@ -345,10 +367,12 @@ if [ -n "${launch[12]:-}" ] && driver open "$lms" eval "lms.waitFor('Обуча�
         lines "$work/yes.txt" lines "$work/rest.txt" wait-ended 120 eval "$STATE" >"$work/resumed.out" 2>&1; then
         tail -1 "$work/resumed.out" >"$work/resumed.json"
         d=$work/resumed.json
-        got="$(element "$d" cmi.core.lesson_status) $(element "$d" cmi.core.score.raw) $(json "$d" "d['status']")"
-        [ "$got" = "passed 100 0" ] && calls_clean "$d" >/dev/null &&
-            pass "SCORM 1.2: a run cut after 120 lines goes on in the next session from the suspend data and ends passed" ||
-            fail "SCORM 1.2 resumed run: '$got', $(calls_clean "$d")"
+        ids=$(json "$d" "' '.join(v for k, v in sorted(d['cmi'].items()) if k.startswith('cmi.interactions.') and k.endswith('.id'))")
+        got="$(element "$d" cmi.core.lesson_status) $(element "$d" cmi.core.score.raw) $ids $(json "$d" "d['status']")"
+        want="incomplete $(python3 -c 'print(round(100 * 89 / 90, 2))') q4-1-E-3-5 0"
+        [ "$got" = "$want" ] && calls_clean "$d" >/dev/null &&
+            pass "SCORM 1.2: a run cut after $cut lines goes on in the next session from the suspend data and ends as the uncut run" ||
+            fail "SCORM 1.2 resumed run: '$got' (want '$want'), $(calls_clean "$d")"
     else
         fail "SCORM 1.2: the resumed run: $(tail -3 "$work/resumed.out" | cut -c1-300)"
     fi

@@ -126,9 +126,10 @@ var Q4Scorm = (function () {
     }
     told();
   }
+  // 2004's 403 is an element the platform holds no value of yet: nothing to tell.
   function get(element) {
     var r = call(v.get, [element]);
-    if (!r.ok) failure('запрос ' + element, r);
+    if (!r.ok && !(v === V2004 && r.code === 403)) failure('запрос ' + element, r);
     return r.ok ? r.value : '';
   }
 
@@ -306,12 +307,16 @@ var Q4Scorm = (function () {
   function sealed(lines) {
     return lines.map(function (body) { return body + ' *' + recordCheck(body) + '\n'; }).join('');
   }
-  // q4jN:KEY:DIGEST:DATA, the key and the digest of DATA's text so that another store's
-  // or a damaged text is never taken for the journal; N is 1 for the text as it was, 2
-  // for the bodies of its records.
-  function pack(key, text, limit) {
+  // q4jN:KEY:DIGEST:DATA|FOUND, the key and the digest of DATA's text so that another
+  // store's or a damaged text is never taken for the journal; N is 1 for the text as it
+  // was, 2 for the bodies of its records; FOUND the ids of the errors the run has told
+  // the platform, in order, between commas.
+  function pack(key, text, limit, found) {
     var lines = bodies(text);
-    var form = function (kind, t) { return 'q4j' + kind + ':' + key + ':' + digest(t) + ':' + compress(t); };
+    var tail = '|' + (found || []).join(',');
+    var form = function (kind, t) {
+      return 'q4j' + kind + ':' + key + ':' + digest(t) + ':' + compress(t) + tail;
+    };
     if (lines === null) return form(1, text);
     var packed = form(2, lines.join('\n'));
     if (packed.length <= limit) return packed;
@@ -326,15 +331,24 @@ var Q4Scorm = (function () {
       return body.replace(/^(L .*) #[0-9a-f]{16}$/, '$1') + '\n';
     }).join('');
   }
-  function unpack(key, stored) {
-    var m = /^q4j([12]):([^:]*):([0-9a-f]{8}):([A-Za-z0-9_-]*)$/.exec(stored || '');
+  // The journal and the errors told, or null.
+  function unpackAll(key, stored) {
+    var m = /^q4j([12]):([^:]*):([0-9a-f]{8}):([A-Za-z0-9_-]*)\|([!-~]*)$/.exec(stored || '');
     if (!m || m[2] !== key) return null;
     var text = expand(m[4]);
     if (text === null || digest(text) !== m[3]) return null;
-    return m[1] === '1' ? text : sealed(text.split('\n'));
+    return { text: m[1] === '1' ? text : sealed(text.split('\n')), found: m[5] ? m[5].split(',') : [] };
+  }
+  function unpack(key, stored) {
+    var all = unpackAll(key, stored);
+    return all ? all.text : null;
   }
 
   var suspended = '';  // the suspend data as the platform holds it (or will at the commit)
+  // The errors told since the journal began, and those told in an earlier session that a
+  // resumed run replays and that are not told again (in order; replayed[skipped] next).
+  var found = [], replayed = [], skipped = 0;
+  var journalKey = null, journalText = null;
   var learnerId = '';
   function browserKey(key) { return 'q4-course-' + key + '-' + learnerId; }
   function browserLoad(key) {
@@ -343,39 +357,91 @@ var Q4Scorm = (function () {
   function browserSave(key, text) {
     try { localStorage.setItem(browserKey(key), text); return true; } catch (err) { return false; }
   }
+  function browserFound(key) {
+    try {
+      var list = localStorage.getItem(browserKey(key) + '-found');
+      return list ? list.split(',') : [];
+    } catch (err) {
+      return [];
+    }
+  }
+  // The journal now due, with the errors told, into the suspend data where it fits and
+  // into this browser's storage. Whether either took it.
+  function keep() {
+    var here = browserSave(journalKey, journalText);
+    try { localStorage.setItem(browserKey(journalKey) + '-found', found.join(',')); } catch (err) { /* kept without */ }
+    var packed = pack(journalKey, journalText, v.limit, found);
+    var fits = packed.length <= v.limit;
+    if (fits) {
+      suspended = packed;
+      put('cmi.suspend_data', packed);
+      soon();
+    }
+    if (tooLong !== !fits) {
+      tooLong = !fits;
+      told();
+    }
+    return here || fits;
+  }
+  // Whether an error found now is one an earlier session told already: a resumed run
+  // replays its journal, and finds its errors again in the same order.
+  function toldBefore(id) {
+    if (skipped < replayed.length && replayed[skipped] === id) {
+      skipped++;
+      return true;
+    }
+    skipped = replayed.length;
+    return false;
+  }
   var store = {
     // The platform's journal, or this browser's copy where it holds the same records and
     // perhaps more (the course's last commit did not reach the platform, or it kept the
     // records without the screens' checks), or where the platform holds none.
     load: function (key) {
-      var course = unpack(key, suspended);
+      var all = unpackAll(key, suspended);
+      var course = all ? all.text : null;
       var here = browserLoad(key);
-      if (course !== null && here !== null &&
-          (here.startsWith(course) || plain(here).startsWith(plain(course))))
-        return here;
-      return course !== null ? course : here;
+      var text = course, earlier = all ? all.found : [];
+      if (here !== null && (course === null || here.startsWith(course) ||
+                            plain(here).startsWith(plain(course)))) {
+        text = here;
+        var mine = browserFound(key);
+        if (mine.length >= earlier.length) earlier = mine;
+      }
+      if (text !== null) {
+        journalKey = key;
+        journalText = text;
+        found = earlier.slice();
+        replayed = earlier.slice();
+        skipped = 0;
+      }
+      return text;
     },
     save: function (key, text) {
-      var here = browserSave(key, text);
-      var packed = pack(key, text, v.limit);
-      var fits = packed.length <= v.limit;
-      if (fits) {
-        suspended = packed;
-        put('cmi.suspend_data', packed);
-        soon();
+      // A journal that does not go on from the one before is a new run's.
+      if (journalKey !== key || journalText === null || !text.startsWith(journalText)) {
+        found = [];
+        replayed = [];
+        skipped = 0;
       }
-      if (tooLong !== !fits) {
-        tooLong = !fits;
-        told();
-      }
-      return here || fits;
+      journalKey = key;
+      journalText = text;
+      return keep();
     },
     remove: function (key) {
-      try { localStorage.removeItem(browserKey(key)); } catch (err) { /* none kept */ }
+      try {
+        localStorage.removeItem(browserKey(key));
+        localStorage.removeItem(browserKey(key) + '-found');
+      } catch (err) { /* none kept */ }
       if (unpack(key, suspended) !== null) {
         suspended = '';
         put('cmi.suspend_data', '');
         soon();
+      }
+      if (journalKey === key) {
+        journalText = null;
+        found = [];
+        replayed = [];
       }
       if (tooLong) {
         tooLong = false;
@@ -387,9 +453,9 @@ var Q4Scorm = (function () {
   // ---- Start: the first run-time found that opens a session --------------------------
   function attach() {
     for (var i = 0; i < order.length && !api; i++) {
-      var found = find(order[i].object);
-      if (found && typeof found[order[i].init] === 'function') {
-        api = found;
+      var candidate = find(order[i].object);
+      if (candidate && typeof candidate[order[i].init] === 'function') {
+        api = candidate;
         v = order[i];
       }
     }
@@ -429,7 +495,6 @@ var Q4Scorm = (function () {
   // can go on later, so the attempt is suspended rather than ended.
   function leave() {
     if (!attached || terminated) return;
-    putScore();
     put(v === V12 ? 'cmi.core.exit' : 'cmi.exit', finished ? (v === V12 ? '' : 'normal') : 'suspend');
     put(v === V12 ? 'cmi.core.session_time' : 'cmi.session_time', sessionTime());
     now();
@@ -456,11 +521,11 @@ var Q4Scorm = (function () {
       checked = c;
     },
     error: function (f) {
-      if (!attached) return;
+      if (!attached || toldBefore(f.id)) return;
       var n = interactionBase + interactions;
       interactions++;
       var pre = 'cmi.interactions.' + n + '.';
-      put(pre + 'id', 'q4-' + interactions + '-' + f.id);
+      put(pre + 'id', 'q4-' + (n + 1) + '-' + f.id);
       var number = f.what === 'number' ? decimal(f.number) : null;
       var type = number !== null ? 'numeric' : f.what === 'number' ? 'fill-in'
           : v === V12 ? 'performance' : 'other';
@@ -479,12 +544,16 @@ var Q4Scorm = (function () {
         put(pre + 'timestamp', clock());
         put(pre + 'description', (f.kind + ': ' + f.place).slice(0, 250));
       }
-      putScore();
+      if (journalText !== null) {
+        found.push(f.id);
+        keep();
+      }
       soon();
     },
     end: function (outcome) {
       if (!attached || terminated) return;
-      putScore();
+      // An unfinished run sets no score: a grade only for a run that the checks judged.
+      if (outcome === OUTCOME_CONCLUDED || outcome === OUTCOME_FAILED) putScore();
       if (outcome === OUTCOME_CONCLUDED) {
         finished = true;
         if (v === V12) {
