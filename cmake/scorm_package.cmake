@@ -93,6 +93,10 @@ file(WRITE "${WORK}/imsmanifest.xml" "${manifest}")
 foreach(f ${FILES})
   file(COPY "${SOURCE}/${f}" DESTINATION "${WORK}")
 endforeach()
+# In a course the page reads no group file: the launch page does not fetch one ahead.
+file(READ "${WORK}/q4.html" page)
+string(REGEX REPLACE "<link rel=\"preload\" href=\"q-4\.dat\"[^>]*>\n?" "" page "${page}")
+file(WRITE "${WORK}/q4.html" "${page}")
 file(REMOVE "${OUT}")
 # -X: no owners or other extra attributes of this machine.
 execute_process(COMMAND "${ZIP}" -q -X -r "${OUT}" imsmanifest.xml ${FILES}
