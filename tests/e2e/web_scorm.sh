@@ -249,7 +249,7 @@ for version in 1.2 2004; do
     entry=cmi.core.entry
     [ "$version" = 2004 ] && entry=cmi.entry
     # The journal saved, then an error told with it.
-    save="(() => { const f = lms.frame.contentWindow, ok = f.q4JournalStore.save('q4-exam', $journal);
+    save="(() => { const f = lms.frame.contentWindow, ok = f.q4JournalStore.save('q4-journal', $journal);
           f.Q4Scorm.error({ what: 'number', id: 'E-3-5', kind: 'number', place: '', response: '', number: 1.5 });
           return ok; })()"
     # The journal's commit comes a few seconds after the save.
@@ -259,7 +259,7 @@ for version in 1.2 2004; do
     # Given back, and its replay finding that error again and then a new one: only the
     # new one is told.
     back="(() => { const f = lms.frame.contentWindow; f.localStorage.clear();
-          const other = f.q4JournalStore.load('q4-practice'), text = f.q4JournalStore.load('q4-exam');
+          const other = f.q4JournalStore.load('q4-practice'), text = f.q4JournalStore.load('q4-journal');
           for (const id of ['E-3-5', 'E-4-2']) f.Q4Scorm.error({ what: 'number', id, kind: 'number', place: '', response: '', number: 2 });
           f.q4JournalStore.given = text;
           return other === null ? text : 'another key: ' + other; })()"
@@ -273,11 +273,11 @@ for version in 1.2 2004; do
           const record = (i) => { const b = 'L =' + (((i * 7919) % 100003) / 7.1).toFixed(8) + ' #' + (i * 2654435761 % 4294967296).toString(16).padStart(16, '0');
             return b + ' *' + check(b) + '\\n'; };
           const long = $journal + Array.from({ length: 40000 }, (_, i) => record(i)).join('');
-          const ok = f.q4JournalStore.save('q4-exam', long);
-          return [ok, f.q4JournalStore.load('q4-exam') === long, f.document.getElementById('q4-course').textContent]; })()"
-    kept="lms.frame.contentWindow.Q4Scorm.unpack('q4-exam', lms.cmi()['cmi.suspend_data']) === lms.frame.contentWindow.q4JournalStore.given"
-    remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-exam'); return true; })()"
-    empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-exam')])()"
+          const ok = f.q4JournalStore.save('q4-journal', long);
+          return [ok, f.q4JournalStore.load('q4-journal') === long, f.document.getElementById('q4-course').textContent]; })()"
+    kept="lms.frame.contentWindow.Q4Scorm.unpack('q4-journal', lms.cmi()['cmi.suspend_data']) === lms.frame.contentWindow.q4JournalStore.given"
+    remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-journal'); return true; })()"
+    empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-journal')])()"
     title=$(quote "${launch[$name]}")
     lms="http://127.0.0.1:$port/lms.html?version=$version"
     if driver open "$lms&launch=$name/$title" eval "lms.waitFor('Обучающая и контролирующая')" \

@@ -393,11 +393,15 @@ var Q4Scorm = (function () {
     skipped = replayed.length;
     return false;
   }
+  // A journal set aside (the student chose a new run) is kept in this browser only: the
+  // suspend data holds the one journal a next session goes on with.
+  function asideKey(key) { return /\.prev$/.test(key); }
   var store = {
     // The platform's journal, or this browser's copy where it holds the same records and
     // perhaps more (the course's last commit did not reach the platform, or it kept the
     // records without the screens' checks), or where the platform holds none.
     load: function (key) {
+      if (asideKey(key)) return browserLoad(key);
       var all = unpackAll(key, suspended);
       var course = all ? all.text : null;
       var here = browserLoad(key);
@@ -418,6 +422,7 @@ var Q4Scorm = (function () {
       return text;
     },
     save: function (key, text) {
+      if (asideKey(key)) return browserSave(key, text);
       // A journal that does not go on from the one before is a new run's.
       if (journalKey !== key || journalText === null || !text.startsWith(journalText)) {
         found = [];
