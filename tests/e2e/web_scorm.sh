@@ -210,7 +210,8 @@ for version in 1.2 2004; do
     fi
 done
 
-# ---- 5. The journal's store: a whole run's journal (records sealed with their checks,
+# ---- 5. The journal's store (under a key of the test's own, beside the page's journal):
+# a whole run's journal (records sealed with their checks,
 # the typed lines with their screens' checks) in the suspend data, given back in the next
 # session on a browser that holds no copy, in 1.2's 4,096 characters without the screens'
 # checks; one too long for the course kept in the browser and said so; removed at the
@@ -249,7 +250,7 @@ for version in 1.2 2004; do
     entry=cmi.core.entry
     [ "$version" = 2004 ] && entry=cmi.entry
     # The journal saved, then an error told with it.
-    save="(() => { const f = lms.frame.contentWindow, ok = f.q4JournalStore.save('q4-journal', $journal);
+    save="(() => { const f = lms.frame.contentWindow, ok = f.q4JournalStore.save('q4-store-test', $journal);
           f.Q4Scorm.error({ what: 'number', id: 'E-3-5', kind: 'number', place: '', response: '', number: 1.5 });
           return ok; })()"
     # The journal's commit comes a few seconds after the save.
@@ -259,7 +260,7 @@ for version in 1.2 2004; do
     # Given back, and its replay finding that error again and then a new one: only the
     # new one is told.
     back="(() => { const f = lms.frame.contentWindow; f.localStorage.clear();
-          const other = f.q4JournalStore.load('q4-practice'), text = f.q4JournalStore.load('q4-journal');
+          const other = f.q4JournalStore.load('q4-practice'), text = f.q4JournalStore.load('q4-store-test');
           for (const id of ['E-3-5', 'E-4-2']) f.Q4Scorm.error({ what: 'number', id, kind: 'number', place: '', response: '', number: 2 });
           f.q4JournalStore.given = text;
           return other === null ? text : 'another key: ' + other; })()"
@@ -273,11 +274,11 @@ for version in 1.2 2004; do
           const record = (i) => { const b = 'L =' + (((i * 7919) % 100003) / 7.1).toFixed(8) + ' #' + (i * 2654435761 % 4294967296).toString(16).padStart(16, '0');
             return b + ' *' + check(b) + '\\n'; };
           const long = $journal + Array.from({ length: 40000 }, (_, i) => record(i)).join('');
-          const ok = f.q4JournalStore.save('q4-journal', long);
-          return [ok, f.q4JournalStore.load('q4-journal') === long, f.document.getElementById('q4-course').textContent]; })()"
-    kept="lms.frame.contentWindow.Q4Scorm.unpack('q4-journal', lms.cmi()['cmi.suspend_data']) === lms.frame.contentWindow.q4JournalStore.given"
-    remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-journal'); return true; })()"
-    empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-journal')])()"
+          const ok = f.q4JournalStore.save('q4-store-test', long);
+          return [ok, f.q4JournalStore.load('q4-store-test') === long, f.document.getElementById('q4-course').textContent]; })()"
+    kept="lms.frame.contentWindow.Q4Scorm.unpack('q4-store-test', lms.cmi()['cmi.suspend_data']) === lms.frame.contentWindow.q4JournalStore.given"
+    remove="(() => { lms.frame.contentWindow.q4JournalStore.remove('q4-store-test'); return true; })()"
+    empty="(() => [lms.cmi()['cmi.suspend_data'], lms.frame.contentWindow.q4JournalStore.load('q4-store-test')])()"
     title=$(quote "${launch[$name]}")
     lms="http://127.0.0.1:$port/lms.html?version=$version"
     if driver open "$lms&launch=$name/$title" eval "lms.waitFor('Обучающая и контролирующая')" \
@@ -348,22 +349,25 @@ head -n "$cut" "$work/wrong.txt" >"$work/first.txt"
 tail -n +$((cut + 1)) "$work/wrong.txt" >"$work/rest.txt"
 printf 'y\n' >"$work/yes.txt"
 focus="(() => { lms.frame.contentWindow.focus(); lms.frame.contentDocument.getElementById('q4-input').focus(); return true; })()"
-# What the platform keeps of the session for the next: its data, the attempt resumed.
-held="new Promise((r) => setTimeout(() => { const cmi = lms.cmi(), kept = {'cmi.core.entry': 'resume'};
+# Once the page has taken every line typed, the student closes the activity (the platform
+# removes its frame; a page asked to navigate away would ask first), and the platform
+# keeps of the session for the next: its data, the attempt resumed.
+held="new Promise((r) => { const f = lms.frame.contentWindow, close = () => { lms.frame.remove(); setTimeout(() => { const cmi = lms.cmi(), kept = {'cmi.core.entry': 'resume'};
       for (const k of Object.keys(cmi))
         if (k === 'cmi.suspend_data' || k === 'cmi.core.lesson_status' || /^cmi[.]interactions[.][0-9]/.test(k)) kept[k] = cmi[k];
-      sessionStorage.setItem('cut', JSON.stringify(kept));
-      r(cmi['cmi.suspend_data'].length); }, 3500))"
+      r(JSON.stringify(kept)); }, 500); };
+      (function typed() { if (f.Q4Page.keysWaiting() > 0) setTimeout(typed, 100); else setTimeout(close, 1000); })(); })"
 moved="(() => { const d = lms.frame.contentDocument; return d.body.dataset.q4State === 'running' &&
         !d.getElementById('q4-mirror').textContent.includes('Обучающая и контролирующая'); })()"
 lms="http://127.0.0.1:$port/lms.html?version=1.2&launch=$(quote "12/${launch[12]:-}")"
-if [ -n "${launch[12]:-}" ] && driver open "$lms" eval "lms.waitFor('Обучающая и контролирующая')" eval "$focus" \
-    lines "$work/first.txt" eval "$held" eval "$moved" >"$work/cut.out" 2>&1; then
-    if [ "$(tail -1 "$work/cut.out")" != true ]; then
+if [ -n "${launch[12]:-}" ] && driver open "$lms&fresh=1" eval "lms.waitFor('Обучающая и контролирующая')" eval "$focus" \
+    lines "$work/first.txt" eval "$moved" eval "$held" >"$work/cut.out" 2>&1; then
+    if [ "$(tail -2 "$work/cut.out" | head -1)" != true ]; then
         fail "SCORM 1.2: the lines typed did not take the run past its title"
-    elif [ "$(tail -2 "$work/cut.out" | head -1)" = 0 ]; then
+    elif [ "$(json <(tail -1 "$work/cut.out") "json.loads(d)['cmi.suspend_data']")" = "" ]; then
         echo "SKIP: the page keeps no journal of the run; the reload in the middle is not tested"
-    elif driver open "$lms&state=cut&fresh=1" eval "lms.waitFor('Продолжить прерванную проверку')" eval "$focus" \
+    elif driver open "http://127.0.0.1:$port/lms.html" eval "sessionStorage.setItem('cut', $(tail -1 "$work/cut.out"))" \
+        open "$lms&state=cut&fresh=1" eval "lms.waitFor('Продолжить прерванную проверку')" eval "$focus" \
         lines "$work/yes.txt" lines "$work/rest.txt" wait-ended 120 eval "$STATE" >"$work/resumed.out" 2>&1; then
         tail -1 "$work/resumed.out" >"$work/resumed.json"
         d=$work/resumed.json
