@@ -45,6 +45,8 @@ StepWords step_words(CheckStep step) {
         return StepWords{"equation-limits", "число уравнений для систем тел"};
     case CheckStep::DependentEquations:
         return StepWords{"dependent-equations", "независимость уравнений"};
+    case CheckStep::Coefficients: return StepWords{"coefficients", "коэффициенты уравнений"};
+    case CheckStep::Comparison: return StepWords{"comparison", "сверка уравнений"};
     case CheckStep::None: break;
     }
     return StepWords{"step", "проверка"};
@@ -149,7 +151,7 @@ void ReportingCoach::angle_out_of_range(Run& run, double typed, double lowest, d
 
 void ReportingCoach::run_ended(RunOutcome outcome, CheckStep step) {
     const bool told = (step == CheckStep::Diagrams && told_diagram_) ||
-                      (step == CheckStep::DependentEquations && kept_wrong_number_);
+                      (step == CheckStep::Coefficients && kept_wrong_number_);
     if (outcome == RunOutcome::CheckFailed && !told && step != CheckStep::None)
         listener_.error_found(step_finding(step));
     listener_.run_ended(outcome, step);

@@ -30,7 +30,7 @@ struct CheckFinding {
     std::string id;
     // What kind of error: "number", "picture-kind", "absent-reaction", "nested-systems",
     // "dismembering", or the step ("bodies", "diagrams", "equation-count",
-    // "equation-limits", "dependent-equations").
+    // "equation-limits", "dependent-equations", "coefficients", "comparison").
     std::string kind;
     // Where, in the student's words (Russian): "случай E, уравнение 3, столбец 5".
     std::string place;
@@ -74,8 +74,9 @@ public:
 
     // The end of the run, for the listener. A failed check whose errors were not told as
     // they were found (the choice of bodies, the number of equations, their limits per
-    // system, dependent equations) is told first, as a finding of its step; one that
-    // followed wrong numbers or faulty diagrams was told already.
+    // system, dependent equations, the student's own comparison) is told first, as a
+    // finding of its step; one that followed wrong numbers or faulty diagrams was told
+    // already.
     void run_ended(RunOutcome outcome, CheckStep step);
 
 private:

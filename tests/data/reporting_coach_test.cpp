@@ -177,7 +177,7 @@ TEST(ReportingCoach, WholeRunsTellTheirNumbersFindingsAndEnd) {
              Case{"correct", {}, RunOutcome::Concluded, CheckStep::None, "", 180, 180},
              // The wrong number is told where it is typed, not again at the end.
              Case{"a wrong number", wrong, RunOutcome::CheckFailed,
-                  CheckStep::DependentEquations, "E-3-5", 89, 90},
+                  CheckStep::Coefficients, "E-3-5", 89, 90},
              Case{"eight equations", eight, RunOutcome::CheckFailed, CheckStep::EquationCount,
                   "equation-count", 0, 0},
          }) {

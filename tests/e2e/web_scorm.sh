@@ -102,7 +102,7 @@ course() {
 STATE="(() => { const f = lms.frame.contentWindow, d = f.document;
   return { cmi: lms.cmi(), calls: lms.calls,
            status: d.body.dataset.q4Status, note: (d.getElementById('q4-course') || {}).textContent || '',
-           student: f.Q4Scorm.student(), notes: lms.notes }; })()"
+           student: f.Q4Scorm.student(), notes: lms.notes, protocol: f.Q4Page.protocolText() }; })()"
 # calls_clean FILE: every call but the forced failures answered with error 0, each checked.
 calls_clean() {
     python3 - "$1" <<'EOF'
@@ -146,8 +146,9 @@ for version in 1.2 2004; do
         interactions=$(json "$d" "len([k for k in d['cmi'] if k.startswith('cmi.interactions.') and k.endswith('.id')])")
         if [ "$got" = "$want" ] && [ "$interactions" = 0 ] && [ "$(json "$d" "d['status']")" = 0 ] &&
             [ "$(json "$d" "d['student']")" = "Иванов, Пётр (s-17)" ] && [[ "$time" =~ [1-9] ]] &&
+            json "$d" "d['protocol']" | grep -qx "    Студент: Иванов, Пётр (s-17)" &&
             clean=$(calls_clean "$d"); then
-            pass "SCORM $version: a whole correct run ends $want, session time $time, the student named by the course"
+            pass "SCORM $version: a whole correct run ends $want, session time $time, the student named by the course in the protocol"
         else
             fail "SCORM $version whole run: '$got' (want '$want'), $interactions interactions, time $time, student $(json "$d" "d['student']"), $(calls_clean "$d")"
         fi
