@@ -16,37 +16,16 @@ q4=$(realpath "${1:?usage: web_scorm.sh Q4_BINARY [Q4_TEACHER_BINARY]}")
 here=$(dirname "$(realpath "$0")")
 source_dir=${Q4_SOURCE_DIR:-$(realpath "$here/../..")}
 runtime=$here/scorm/node_modules/scorm-again/dist
-export LC_ALL=C.UTF-8
-
-for tool in emcmake chromium node python3 unzip; do
-    if ! command -v $tool >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/setup.sh); the SCORM packages are not tested"
-        exit 0
-    fi
-done
+if ! command -v unzip >/dev/null; then
+    echo "SKIP: unzip is not installed (scripts/setup.sh); the SCORM packages are not tested"
+    exit 0
+fi
 if [ ! -f "$runtime/scorm12.js" ]; then
     echo "SKIP: the scorm-again run-time is not installed (scripts/setup.sh); the SCORM packages are not tested"
     exit 0
 fi
-
-work=$(mktemp -d)
-server=
-# Chromium may still be writing its profile as it closes.
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; [ -n "${Q4_KEEP_WORK:-}" ] || rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
-. "$here/checks.sh"
-
-web=${Q4_WEB_BUILD:-$source_dir/build-web}
-if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/build.log" 2>&1; then
-    tail -30 "$work/build.log"
-    echo "FAIL: the web build failed"
-    exit 1
-fi
-site=$work/site
-mkdir -p "$site"
+. "$here/web_site.bash" "the SCORM packages"
 cp "$here/scorm/lms.html" "$runtime/scorm12.js" "$runtime/scorm2004.js" "$site/"
-export Q4_PROFILE=$work/profile
-driver() { node "$here/web_driver.js" "$@"; }
-json() { python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$@"; }
 quote() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"; }
 
 # ---- 1. The packages as a platform reads them. ---------------------------------------
@@ -76,13 +55,7 @@ done
     fail "q4-teacher groupfile failed"
 cp "$site/12/q-4.dat" "$site/2004/q-4.dat" 2>/dev/null
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/lms.html')" 2>/dev/null && break
-    sleep 0.1
-done
+serve "$site"
 
 student=$(dirname "$q4")/q4_student_script
 "$student" 7 >"$work/whole.txt" || fail "no $student (built with the tests)"
