@@ -54,15 +54,18 @@ set(Q4_WEB_LINK
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  --js-library ${Q4_WEB_DIR}/q4_library.js)
+  # SHELL: keeps the second --js-library, which CMake would fold into the first.
+  "SHELL:--js-library ${Q4_WEB_DIR}/q4_library.js"
+  "SHELL:--js-library ${Q4_WEB_DIR}/course_library.js")
 target_link_options(q4 PRIVATE ${Q4_WEB_LINK})
-set_property(TARGET q4 APPEND PROPERTY LINK_DEPENDS ${Q4_WEB_DIR}/q4_library.js)
+set_property(TARGET q4 APPEND PROPERTY LINK_DEPENDS ${Q4_WEB_DIR}/q4_library.js
+  ${Q4_WEB_DIR}/course_library.js)
 
 # The page beside the program, copied whenever it changes: the start page, the program's
 # page with its script, style and text mirror, the manifest and the package's icon.
 set(Q4_WEB_PAGE)
 set(Q4_WEB_FILES index.html q4.html q4-page.js q4-mirror.js q4-layout.css q4.webmanifest
-  q4-journal-store.js)
+  q4-journal-store.js q4-course.js)
 foreach(page_file ${Q4_WEB_FILES})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${Q4_WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file}
@@ -90,3 +93,27 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/q4-sw.js
   DEPENDS q4 ${Q4_WEB_PAGE} ${Q4_WEB_DIR}/q4-sw.js.in ${PROJECT_SOURCE_DIR}/cmake/web_cache_name.cmake)
 add_custom_target(q4_page ALL DEPENDS ${Q4_WEB_PAGE} ${CMAKE_BINARY_DIR}/q4-sw.js)
 set_target_properties(q4 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The learning-platform packages: SCORM 1.2 and 2004 (4th edition), each for the exam and
+# for practice, with the page's files and the program.
+set(Q4_SCORM_PACKAGES)
+# The list as one argument of the command (a ";" would split it).
+string(REPLACE ";" "," Q4_SCORM_FILES "${Q4_WEB_FILES}")
+foreach(version 1.2 2004)
+  string(REPLACE "." "" short ${version})
+  foreach(practice 0 1)
+    set(name q4-scorm${short})
+    if(practice)
+      string(APPEND name -practice)
+    endif()
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.zip
+      COMMAND ${CMAKE_COMMAND} -DVERSION=${version} -DPRACTICE=${practice}
+        -DSOURCE=${CMAKE_BINARY_DIR} -DFILES=${Q4_SCORM_FILES}
+        -DOUT=${CMAKE_BINARY_DIR}/${name}.zip -DWORK=${CMAKE_BINARY_DIR}/${name}
+        -P ${PROJECT_SOURCE_DIR}/cmake/scorm_package.cmake
+      DEPENDS ${Q4_WEB_PAGE} q4 ${PROJECT_SOURCE_DIR}/cmake/scorm_package.cmake
+      COMMENT "Packing ${name}.zip")
+    list(APPEND Q4_SCORM_PACKAGES ${CMAKE_BINARY_DIR}/${name}.zip)
+  endforeach()
+endforeach()
+add_custom_target(q4_scorm ALL DEPENDS ${Q4_SCORM_PACKAGES})

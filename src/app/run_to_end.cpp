@@ -34,6 +34,7 @@ RunEnd run_to_end(Run& run, Recorder* recorder, EndingChoices choices) {
     } catch (const ProgramExit& e) {
         end.status = e.status;
         end.outcome = e.outcome;
+        end.step = e.step;
         add_line(end.message, e.message);
         how = e;
     } catch (const std::exception& e) {

@@ -18,8 +18,9 @@ struct RunEnd {
     // then what the protocol and the recording lost, one line each, joined by line ends
     // and with none after the last. Empty when there is nothing to say.
     std::string message;
-    // How the run ended: a verdict, or an end the run can be resumed from.
+    // How the run ended (a fault of the program is a stop), and the failed check's step.
     RunOutcome outcome = RunOutcome::Stopped;
+    CheckStep step = CheckStep::None;
 };
 
 // Where the front ends differ at the end.

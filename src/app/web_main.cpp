@@ -17,6 +17,7 @@
 #include "app/command_line.hpp"
 #include "app/resumable_run.hpp"
 #include "app/run_to_end.hpp"
+#include "data/reporting_coach.hpp"
 #include "data/run.hpp"
 #include "group/group_file.hpp"
 #include "mainflow/book_file.hpp"
@@ -25,6 +26,7 @@
 #include "platform/page_png.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/recorder.hpp"
+#include "platform/web/course_bridge.hpp"
 #include "platform/web/web_bridge.hpp"
 #include "platform/web/web_frontend.hpp"
 #include "platform/web/web_journal.hpp"
@@ -58,6 +60,19 @@ void tell_group_fault(const std::filesystem::path& file) {
     if (!g.found) q4w_group_fault(g.fault.c_str());
 }
 
+// What the checks found, for the learning platform the page may run in.
+class CourseReport final : public q4::CheckListener {
+public:
+    void numbers_checked(int right, int checked) override { q4w_course_numbers(right, checked); }
+    void error_found(const q4::CheckFinding& f) override {
+        q4w_course_error(static_cast<int>(f.what), f.id.c_str(), f.kind.c_str(), f.place.c_str(),
+                         f.response.c_str(), f.number);
+    }
+    void run_ended(q4::RunOutcome outcome, q4::CheckStep step) override {
+        q4w_course_end(static_cast<int>(outcome), static_cast<int>(step));
+    }
+};
+
 [[noreturn]] void run_page() {
     std::optional<std::vector<std::string>> script = script_lines();
     const bool has_script = script.has_value();
@@ -80,6 +95,9 @@ void tell_group_fault(const std::filesystem::path& file) {
     std::string student;
     if (const std::unique_ptr<char, FreeDeleter> name(q4w_address_value("student")); name)
         student = name.get();
+    // Inside a course the platform names the student.
+    if (const std::unique_ptr<char, FreeDeleter> named(q4w_course_student()); named)
+        student = named.get();
     // Only a script takes a fixed time: a student at the page always has the real one.
     if (const std::unique_ptr<char, FreeDeleter> time(q4w_address_value("time")); time && has_script)
         if (const std::optional<std::int64_t> t = q4::source_date_epoch(time.get()))
@@ -104,6 +122,8 @@ void tell_group_fault(const std::filesystem::path& file) {
     run.student = resumable ? resumable->student() : student;
     tell_group_fault(run.group_file);
     q4::choose_coach(run, practice);
+    CourseReport report;
+    q4::ReportingCoach& coach = q4::report_checks(run, report);
     // A script that ran out leaves its last screen in view, for whoever looks at the page.
     q4::RunEnd end = q4::run_to_end(run, recorder ? &*recorder : nullptr,
                                     {.keep_screen_of_ended_script = true});
@@ -111,6 +131,7 @@ void tell_group_fault(const std::filesystem::path& file) {
     q4::WebJournalMirror::run_ended();
     q4w_tone_off();
     q4w_ended(end.status, end.message.c_str());
+    coach.run_ended(end.outcome, end.step);
     frontend.keep_showing();
 }
 
@@ -122,6 +143,7 @@ int main() {
     } catch (const std::exception& e) {
         const std::string message = std::string("q4: ") + e.what();
         q4w_ended(q4::kStatusInternal, message.c_str());
+        q4w_course_end(static_cast<int>(q4::RunOutcome::Stopped), static_cast<int>(q4::CheckStep::None));
         return q4::kStatusInternal;
     }
 }

@@ -71,6 +71,11 @@ public:
     // A typed angle outside lowest..highest degrees, before it is asked again: the coach
     // may say so (leaving the screen as it was).
     virtual void angle_out_of_range(Run& run, double typed, double lowest, double highest) = 0;
+
+    // The coach whose mode the run is in: itself, or the coach that one which only
+    // watches the hooks (reporting what the checks found) passes them on to.
+    virtual Coach& mode_coach() { return *this; }
+    virtual const Coach& mode_coach() const { return *this; }
 };
 
 // The exam: nothing is added, every hook does nothing and answers no.

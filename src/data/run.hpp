@@ -45,6 +45,10 @@ struct Run {
         if (!coach) throw std::invalid_argument("a run needs a coach");
         coach_ = std::move(coach);
     }
+    // Hands the coach over (to be wrapped and set again); the run has the exam's meanwhile.
+    std::unique_ptr<Coach> take_coach() {
+        return std::exchange(coach_, std::make_unique<ExamCoach>());
+    }
 
 private:
     std::unique_ptr<Coach> coach_ = std::make_unique<ExamCoach>();

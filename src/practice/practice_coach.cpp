@@ -60,10 +60,12 @@ PracticeCoach& coach_practice(Run& run) {
     return practice;
 }
 
-PracticeCoach* practice_coach(Run& run) { return dynamic_cast<PracticeCoach*>(&run.coach()); }
+PracticeCoach* practice_coach(Run& run) {
+    return dynamic_cast<PracticeCoach*>(&run.coach().mode_coach());
+}
 
 const PracticeCoach* practice_coach(const Run& run) {
-    return dynamic_cast<const PracticeCoach*>(&run.coach());
+    return dynamic_cast<const PracticeCoach*>(&run.coach().mode_coach());
 }
 
 }  // namespace q4

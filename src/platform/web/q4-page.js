@@ -387,10 +387,12 @@ var Q4Page = (function () {
        .catch(function () { /* no group file */ })
        .then(done);
   }
-  // Fetched at once, beside the program, rather than after it has started.
+  // Fetched at once, beside the program, rather than after it has started. In a course
+  // the platform knows the student: no group file, no group question.
   var groupFile = null;
   try {
-    groupFile = fetch('q-4.dat').catch(function () { return null; });
+    if (!(window.Q4Scorm && Q4Scorm.attached()))
+      groupFile = fetch('q-4.dat').catch(function () { return null; });
   } catch (err) { /* a page from disk may fetch nothing */ }
   var groupNote = '';
   function groupFault(text) {
@@ -502,7 +504,9 @@ var Q4Page = (function () {
   }
 
   // ---- Offline: served over http(s), the page's files are kept by a service worker --
-  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+  // A course's page is the platform's to keep: no copy for use offline.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
+      !(window.Q4Scorm && Q4Scorm.attached())) {
     navigator.serviceWorker.register('q4-sw.js').catch(function () { /* online only */ });
   }
 
