@@ -22,7 +22,7 @@ if ! Q4_WEB_BUILD=$web bash "$source_dir/scripts/web.sh" -j"$(nproc)" >"$work/bu
 fi
 site=$work/site
 mkdir -p "$site"
-(cd "$web" && cp index.html q4* "$site/")
+(cd "$web" && cp index.html q4*.* "$site/")
 export Q4_PROFILE=$work/profile
 driver() { node "$here/web_driver.js" "$@"; }
 # The desktop's scripts and the page's (?time=) are given one calendar time, so that
