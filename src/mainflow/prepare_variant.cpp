@@ -15,7 +15,7 @@ namespace q4 {
 namespace {
 
 std::string book_line(const VariantBook& book) {
-    return "    Книга вариантов  " + book.name + "  " + book.digest + ".";
+    return std::string(protocol_words::kBook) + book.name + "  " + book.digest + ".";
 }
 
 }  // namespace

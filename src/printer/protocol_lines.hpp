@@ -24,6 +24,8 @@ inline constexpr std::string_view kMode = "режим: ";
 inline constexpr std::string_view kExam = "экзамен";
 inline constexpr std::string_view kPractice = "тренировка";
 inline constexpr std::string_view kStudent = "    Студент: ";
+// "    Книга вариантов  NAME  DIGEST." before the variant's line, for a book file's run.
+inline constexpr std::string_view kBook = "    Книга вариантов  ";
 inline constexpr std::string_view kSystems = "    Выбранные системы тел: ";
 inline constexpr std::string_view kDiagrams = "    Реакции связей, случай ";  // then E or F
 inline constexpr std::string_view kPoint = "    Система ";                  // a diagram line

@@ -48,6 +48,7 @@ constexpr std::array kTexts{
     CommandText{"verify", "re-checks handed-in protocols from the variant book, run by run",
                 "  PROTOCOL...    protocol files of q4, each holding one or more runs\n"
                 "  --groupfile F  the group file the codes were made with: codes are checked\n"
+                "  --book FILE    the variant book file the runs were made with\n"
                 "  --             ends the options: the files after it may begin with -\n"},
     CommandText{"report", "the class report from protocols: PDF charts, gradebook CSV, JSON",
                 "  FILES-OR-FOLDER...  protocol files, or folders of them (read by name)\n"

@@ -94,7 +94,7 @@ constexpr std::array kCommands{
     TeacherCommand{"book", "--seed N [--count C] --out FILE", book_command},
     TeacherCommand{"sheet", "(--variant N | --all) --out FILE.pdf|.svg|.png [--answers] [--dpi D] [--book FILE]",
                    sheet_command},
-    TeacherCommand{"verify", "PROTOCOL... [--groupfile q-4.dat]", run_verify},
+    TeacherCommand{"verify", "PROTOCOL... [--groupfile q-4.dat] [--book FILE]", run_verify},
     TeacherCommand{"report", "FILES-OR-FOLDER... --out class.pdf [--csv grades.csv] [--json data.json] [--groupfile q-4.dat]",
                    report_command},
 };

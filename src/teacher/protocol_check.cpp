@@ -73,7 +73,9 @@ struct CaseCheck {
                 ok = false;
                 continue;
             }
-            const bool idle = idle_constraint_end(letter == 'E' ? OneSidedCase::E : OneSidedCase::F, pt.letter);
+            // The idle constraint's end and a joint inside the system take no reaction.
+            const bool idle = idle_constraint_end(letter == 'E' ? OneSidedCase::E : OneSidedCase::F, pt.letter) ||
+                              is_inner_point(m, pt.system, pt.letter);
             if (pt.picture < 1 || pt.picture > kPictureCount ||
                 !(idle ? pt.picture == kNoReaction : picture_fits_kind(m.PointKind.at(pt.system, p), pt.picture))) {
                 reasons.push_back(where() + ": picture " + std::to_string(pt.picture) + " at point " +
@@ -227,9 +229,23 @@ std::string end_words(const ProtocolEnd& end) {
 
 }  // namespace
 
-RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups) {
+RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups,
+                     const VariantBook& book) {
     RunVerdict v;
     std::vector<std::string>& reasons = v.reasons;
+    // Another book's variant is another problem: its numbers prove nothing of this one.
+    if (run.book_digest != book.digest) {
+        if (run.book_digest.empty())
+            reasons.push_back("the run was made with the built-in variants, not with the book " +
+                              book.name + " (" + book.digest + ")");
+        else if (book.built_in())
+            reasons.push_back("the run was made with the variant book " + run.book_name + " (" +
+                              run.book_digest + "): give it with --book");
+        else
+            reasons.push_back("the run was made with another variant book, " + run.book_name +
+                              " (" + run.book_digest + ")");
+        return v;
+    }
     if (!run.end)
         reasons.push_back("the run never reached its end (no end line: cut off or interrupted)");
     else if (const std::string w = end_words(*run.end); !w.empty())
@@ -239,9 +255,9 @@ RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups) {
         return v;
     }
     if (!run.head) reasons.push_back("no head line (date, version, mode)");
-    const AnswerKey key = answer_key_of_variant(run.variant);
+    const AnswerKey key = answer_key_of_variant(run.variant, book);
     WorkingModel m;
-    load_variant(m, run.variant);
+    load_variant(m, run.variant, book);
     build_systems(m);
     m.FullRecheck = true;
     for (int i = 0; i < 2; ++i) {
@@ -284,7 +300,8 @@ RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups) {
         else if (index == 0)
             reasons.push_back("the group \"" + run.group + "\" is not in the group file");
         else {
-            std::string want = completion_code_text(groups->key1, groups->key2, index, run.variant);
+            std::string want =
+                completion_code_text(groups->key1, groups->key2, index, run.variant, book.digest);
             want.erase(0, want.find_first_not_of(' '));
             if (*run.code != want)
                 reasons.push_back("the completion code " + *run.code + " is not the code of group " +

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "data/variant_book.hpp"
 #include "group/group_file.hpp"
 #include "teacher/protocol_reader.hpp"
 
@@ -31,7 +32,10 @@ struct RunVerdict {
     std::vector<std::string> reasons;  // why not, one sentence each; empty when verified
 };
 
-// `groups` is the group file's content when one was given (found), else nullptr.
-RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups);
+// `groups` is the group file's content when one was given (found), else nullptr. `book`
+// is the variant book the run must have been made with: a run whose book line names
+// another (or that has none, for a book file) is not verified.
+RunVerdict check_run(const ProtocolRun& run, const GroupFileContent* groups,
+                     const VariantBook& book = built_in_book());
 
 }  // namespace q4

@@ -477,12 +477,19 @@ public:
             if (l == kPracticeProtocolHead) {
                 begin(i);
                 run_->practice = true;
+                awaiting_variant_ = true;
+                ++i;
+            } else if (starts(l, w::kBook) && l.ends_with(".")) {
+                // After a practice head the book line is its run's; else it starts a run.
+                if (!awaiting_variant_) begin(i);
+                awaiting_variant_ = true;
+                read_book_line(*run_, l.substr(w::kBook.size(), l.size() - w::kBook.size() - 1));
                 ++i;
             } else if (starts(l, kVariant) && l.ends_with(".")) {
-                // The line after a practice head is its run's; any other starts a run.
-                if (!run_ || !run_->practice || run_->variant != 0 ||
-                    run_->line != static_cast<int>(i))
-                    begin(i);
+                // The line after a practice head or a book line is its run's; any other
+                // starts a run.
+                if (!awaiting_variant_) begin(i);
+                awaiting_variant_ = false;
                 run_->variant =
                     small_int(l.substr(kVariant.size(), l.size() - kVariant.size() - 1)).value_or(0);
                 ++i;
@@ -490,6 +497,7 @@ public:
                 ++i;  // before any run: not a protocol's line
                 ++unread_before_;
             } else {
+                awaiting_variant_ = false;
                 line(i);
             }
             add_text(at, i);
@@ -497,6 +505,17 @@ public:
     }
 
 private:
+    // "NAME  DIGEST": the digest after the last two blanks, the name before them.
+    static void read_book_line(ProtocolRun& r, std::string_view words) {
+        const std::size_t gap = words.rfind("  ");
+        if (gap == std::string_view::npos) {
+            r.book_digest = std::string(words);
+            return;
+        }
+        r.book_name = std::string(words.substr(0, gap));
+        r.book_digest = std::string(words.substr(gap + 2));
+    }
+
     void begin(std::size_t i) {
         run_ = &file_.runs.emplace_back();
         run_->line = static_cast<int>(i) + 1;
@@ -596,6 +615,8 @@ private:
     }
 
     const Lines& lines_;
+    // A practice head or a book line began the run, whose variant line comes next.
+    bool awaiting_variant_ = false;
     ProtocolFile& file_;
     ProtocolRun* run_ = nullptr;
     char letter_ = 'E';

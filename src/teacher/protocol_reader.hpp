@@ -118,6 +118,10 @@ struct ProtocolRun {
     std::string version;
     bool head = false;     // the head line was there (q4 before it printed none)
     std::string student;   // empty when no name line
+    // The variant book file the run was made with, from its book line: its name and
+    // digest; both empty for the built-in variants.
+    std::string book_name;
+    std::string book_digest;
     std::string group;     // "Группа:  NAME"; empty when none
     std::optional<std::string> code;  // "Код успешного выполнения задачи:  CODE", as printed
     std::vector<int> systems;         // the chosen body systems, in order

@@ -1,10 +1,12 @@
 #include "teacher/verify_command.hpp"
 
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
 #include "group/group_file.hpp"
+#include "mainflow/book_file.hpp"
 #include "teacher/protocol_check.hpp"
 #include "teacher/shown_text.hpp"
 
@@ -24,7 +26,7 @@ std::string run_title(const ProtocolFile& f, const ProtocolRun& r) {
 }  // namespace
 
 int verify_files(const std::vector<ProtocolFile>& files, const GroupFileContent* groups,
-                 std::ostream& out) {
+                 std::ostream& out, const VariantBook& book) {
     // Where each run's text stands, to flag a run that stands in another file too (both
     // copies: which one is the original cannot be told).
     std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, int>>> places;
@@ -36,7 +38,7 @@ int verify_files(const std::vector<ProtocolFile>& files, const GroupFileContent*
         bool one = false;
         if (!f.problem.empty()) out << shown_text(f.path.string()) << ": " << f.problem << "\n";
         for (const ProtocolRun& r : f.runs) {
-            RunVerdict v = check_run(r, groups);
+            RunVerdict v = check_run(r, groups, book);
             for (const auto& [file, line] : places[r.text])
                 if (file != i) {
                     v.verified = false;
@@ -56,6 +58,7 @@ int verify_files(const std::vector<ProtocolFile>& files, const GroupFileContent*
 int verify_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> paths;
     std::string groupfile;
+    std::string book_file;
     bool options = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -67,6 +70,12 @@ int verify_command(const std::vector<std::string>& args, std::ostream& out, std:
                 return 2;
             }
             groupfile = args[++i];
+        } else if (options && a == "--book") {
+            if (i + 1 >= args.size() || !book_file.empty()) {
+                err << "q4-teacher verify: --book needs one file\n";
+                return 2;
+            }
+            book_file = args[++i];
         } else if (options && a.starts_with("-") && a != "-") {
             err << "q4-teacher verify: unknown option " << shown_text(a) << "\n";
             return 2;
@@ -91,10 +100,22 @@ int verify_command(const std::vector<std::string>& args, std::ostream& out, std:
             return 2;
         }
     }
+    std::shared_ptr<const VariantBook> book;
+    if (!book_file.empty()) {
+        try {
+            // Certified as q4 certifies it: verify judges nothing on a book q4 would refuse.
+            book = load_book_file(book_file, true);
+        } catch (const BookError& e) {
+            err << "q4-teacher verify: the book " << shown_text(book_file)
+                << " cannot be used: " << e.what() << "\n";
+            return 2;
+        }
+    }
     std::vector<ProtocolFile> files;
     files.reserve(paths.size());
     for (const std::string& p : paths) files.push_back(read_protocol(p));
-    return verify_files(files, groupfile.empty() ? nullptr : &groups, out);
+    return verify_files(files, groupfile.empty() ? nullptr : &groups, out,
+                        book ? *book : built_in_book());
 }
 
 }  // namespace q4

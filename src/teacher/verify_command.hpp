@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/variant_book.hpp"
 #include "group/group_file.hpp"
 #include "teacher/protocol_reader.hpp"
 
@@ -20,7 +21,8 @@ namespace q4 {
 int verify_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The same over files already read; groups null when no group file was given.
+// book: the variant book the runs must have been made with.
 int verify_files(const std::vector<ProtocolFile>& files, const GroupFileContent* groups,
-                 std::ostream& out);
+                 std::ostream& out, const VariantBook& book = built_in_book());
 
 }  // namespace q4

@@ -12,6 +12,8 @@
 #include "group/completion_code.hpp"
 #include "support/test_budget.hpp"
 #include "teacher/book/book_generator.hpp"
+#include "teacher/protocol_check.hpp"
+#include "teacher/verify_command.hpp"
 
 namespace q4::testing {
 namespace {
@@ -82,7 +84,22 @@ TEST(BookRun, CorrectStudentsOfAGeneratedBookReachItsKeyAndCodes) {
         rest >> printed;
         EXPECT_EQ(printed, code) << j.codes;
         EXPECT_NE(code, completion_code_text(1234, -77, j.opt.group, j.variant));
+        // The protocol is verified against the book it names, and against no other.
+        const ProtocolFile read = read_protocol_text(j.protocol, "p.txt");
+        ASSERT_EQ(read.runs.size(), 1u) << read.problem;
+        EXPECT_EQ(read.runs[0].book_digest, the_book()->digest);
+        const RunVerdict with = check_run(read.runs[0], nullptr, *the_book());
+        EXPECT_TRUE(with.verified) << (with.reasons.empty() ? "" : with.reasons[0]);
+        const RunVerdict without = check_run(read.runs[0], nullptr);
+        EXPECT_FALSE(without.verified);
+        ASSERT_FALSE(without.reasons.empty());
+        EXPECT_NE(without.reasons[0].find("give it with --book"), std::string::npos)
+            << without.reasons[0];
     }
+    // A book verify cannot use is refused as bad usage, before any protocol is judged.
+    std::ostringstream out, err;
+    EXPECT_EQ(verify_command({"--book", (dir.path() / "none.json").string(), "p.txt"}, out, err), 2);
+    EXPECT_NE(err.str().find("cannot be used"), std::string::npos) << err.str();
 }
 
 TEST(BookRun, PlantedMistakesInAGeneratedBookEndWithTheirError) {

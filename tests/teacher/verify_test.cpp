@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -34,13 +36,15 @@ struct Made {
 
 // The protocol of a whole correct run of variant v, group 1 of a two-group file; with
 // between "y" case F asks only the column of the one-sided reaction again.
-Made protocol_of(int v, const std::filesystem::path& group_file, const std::string& between = "") {
+Made protocol_of(int v, const std::filesystem::path& group_file, const std::string& between = "",
+                 const std::optional<testing::Plan>& plan = std::nullopt) {
     testing::RunOptions opt;
     opt.printing = true;
     opt.group_file = true;
     opt.between = between;
-    testing::ScriptedRun r(testing::run_script(testing::student_variant(v), testing::bodies_plan(), opt),
-                           group_file);
+    testing::ScriptedRun r(
+        testing::run_script(testing::student_variant(v), plan ? *plan : testing::bodies_plan(), opt),
+        group_file);
     Made m;
     m.status = r.finish();
     m.protocol = r.memory_printer.written;
@@ -102,6 +106,12 @@ TEST_F(Verify, EveryVariantsWholeRunIsVerifiedWithItsCode) {
         const Made reduced = protocol_of(v, dir_ / "q-4.dat", "y");
         EXPECT_EQ(reduced.status, 0);
         EXPECT_EQ(verify({reduced.protocol}, out), 0) << "variant " << v << ", case F reduced\n" << out;
+        // Systems of two and three bodies, whose inner joints take no reaction.
+        const testing::Plan mixed = testing::mixed_plan(testing::student_variant(v));
+        ASSERT_EQ(testing::plan_problems(mixed), "") << "variant " << v;
+        const Made whole = protocol_of(v, dir_ / "q-4.dat", "", mixed);
+        EXPECT_EQ(whole.status, 0);
+        EXPECT_EQ(verify({whole.protocol}, out), 0) << "variant " << v << ", mixed systems\n" << out;
     }
 }
 
