@@ -146,15 +146,8 @@ void print_held_ending(PrinterPort& channel, const JournalContent& c) {
     } else if (c.blocks.empty()) {
         return;
     }
-    for (const std::string& block : c.held) {
-        channel.begin_block();
-        if (channel.fault() == 0) channel.write(block);
-        if (channel.fault() == 0) channel.flush();
-        if (channel.fault() != 0) {
-            channel.cut_block();
-            return;
-        }
-    }
+    for (const std::string& block : c.held)
+        if (write_whole_block(channel, block) != 0) return;
 }
 
 }  // namespace

@@ -62,4 +62,15 @@ public:
     }
 };
 
+// One block through the port, whole or not at all: begin_block, the write and the flush,
+// and after a fault cut_block. 0, or the fault (the errno of the first that failed).
+inline int write_whole_block(PrinterPort& port, std::string_view block) {
+    port.begin_block();
+    if (port.fault() == 0) port.write(block);
+    if (port.fault() == 0) port.flush();
+    const int fault = port.fault();
+    if (fault != 0) port.cut_block();
+    return fault;
+}
+
 }  // namespace q4

@@ -37,13 +37,8 @@ void print_checked(Run& run, const std::string& block) {
             // already shown is the truer reason.
             block_missing(block, fault != 0 ? fault_reason(fault) : not_ready, e);
         }
-        PrinterPort& p = run.printer;
-        p.begin_block();
-        if (p.fault() == 0) p.write(block);
-        if (p.fault() == 0) p.flush();
-        fault = p.fault();
+        fault = write_whole_block(run.printer, block);
         if (fault == 0) return;
-        p.cut_block();
         bool again = false;
         try {
             // The fault panel may also end by a closed window, the end of the input or
@@ -87,12 +82,9 @@ std::string print_line_directly(Run& run, std::string_view text) {
     else if (state == PrinterState::NotOnLine)
         reason = "the printer is not on line";
     if (reason.empty()) {
-        p.begin_block();
-        if (p.fault() == 0) p.write(block);
-        if (p.fault() == 0) p.flush();
-        if (p.fault() == 0) return {};
-        reason = fault_reason(p.fault());
-        p.cut_block();
+        const int fault = write_whole_block(p, block);
+        if (fault == 0) return {};
+        reason = fault_reason(fault);
     }
     return "q4: the protocol misses the block " + block_name(block) + ": " + reason;
 }
