@@ -222,7 +222,6 @@ void ResumableRun::offer(Console& console, PrinterPort& channel, const JournalSe
     printer_.resume(std::move(protocol));
     student_ = reading.content->head.student;
     journal_.start_replay(*reading.content);
-    resumed_ = true;
 }
 
 void ResumableRun::end(RunEnd& end) {

@@ -44,7 +44,6 @@ public:
     PrinterPort& printer() { return printer_; }
     // The student's name for the run.
     const std::string& student() const { return student_; }
-    bool resumed() const { return resumed_; }
 
     // After the run's end: a verdict removes the journal; a student's leaving "n" is
     // noted in it; any other end keeps it as it is. Why the journal could not be kept,
@@ -55,10 +54,8 @@ private:
     void offer(Console& console, PrinterPort& channel, const JournalSetup& setup);
 
     RunJournal journal_;
-    std::optional<JournalContent> content_;
     JournaledPrinter printer_;
     std::string student_;
-    bool resumed_ = false;
 };
 
 }  // namespace q4

@@ -108,7 +108,7 @@ public:
     std::optional<q4::ResumableRun> resumable;
     if (!has_script || q4::script_keeps_journal()) {
         q4::JournalSetup setup;
-        setup.file = practice ? "/q4-practice-journal.txt" : "/q4-journal.txt";
+        setup.file = std::filesystem::path("/") / q4::default_journal_file(practice);
         setup.practice = practice;
         setup.student = student;
         setup.book = book;

@@ -7,6 +7,7 @@
 #include "data/json_number.hpp"
 #include "data/json_value.hpp"
 #include "data/variant_db.hpp"
+#include "platform/fnv_digest.hpp"
 
 namespace q4 {
 
@@ -71,17 +72,6 @@ std::string variants_array(const VariantBook& book) {
         out += v < book.count() ? ",\n" : "\n";
     }
     return out + "]";
-}
-
-std::string hex_digest(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(h));
-    return buffer;
 }
 
 // --- reading ----------------------------------------------------------------------------
@@ -187,12 +177,15 @@ std::string variants_json(const VariantBook& book) {
     return "{\"variants\": " + variants_array(book) + "}\n";
 }
 
-std::string book_digest(const VariantBook& book) { return hex_digest(variants_array(book)); }
+std::string book_digest(const VariantBook& book) {
+    return digest_hex(fnv_digest(variants_array(book)));
+}
 
 std::string book_file_text(const VariantBook& book) {
+    const std::string variants = variants_array(book);
     return "{\"book\": {\"seed\": " + std::to_string(book.seed) + ", \"generator\": " +
-           quoted(book.generator) + ", \"digest\": " + quoted(book_digest(book)) +
-           "},\n \"variants\": " + variants_array(book) + "}\n";
+           quoted(book.generator) + ", \"digest\": " + quoted(digest_hex(fnv_digest(variants))) +
+           "},\n \"variants\": " + variants + "}\n";
 }
 
 VariantBook read_book(std::string_view text, const std::string& name) {

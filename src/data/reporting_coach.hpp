@@ -69,6 +69,7 @@ public:
     bool body_choice_refused(Run& run, bool other_marked) override;
     std::optional<double> number_read_otherwise(Run& run, std::string_view line) override;
     void angle_out_of_range(Run& run, double typed, double lowest, double highest) override;
+    std::optional<std::string> last_slip_kind() const override { return mode_->last_slip_kind(); }
     Coach& mode_coach() override { return mode_->mode_coach(); }
     const Coach& mode_coach() const override { return mode_->mode_coach(); }
 

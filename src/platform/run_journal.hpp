@@ -130,7 +130,6 @@ public:
     // next line starts a new journal.
     void set_aside();
     std::filesystem::path previous_file() const;
-    const std::filesystem::path& file() const { return file_; }
     const JournalHead& head() const { return head_; }
 
     // Replays the held journal's content: its torn end is cut off, and the records of the

@@ -31,17 +31,18 @@ ProtocolResume check_protocol(PrinterPort& channel, const JournalContent& journa
                               ? b.size == replayed[i].size() &&
                                     channel_holds(channel, b, fnv_digest(replayed[i]))
                               : channel_holds(channel, b, b.digest);
-        if (!held) r.restart = true;
+        if (!held) {
+            r.restart = true;  // nothing more to look at: the protocol starts again whole
+            break;
+        }
     }
     r.ended_blocks = !r.restart && r.delivered.size() > replayed.size();
     if (r.restart) r.delivered.clear();
     return r;
 }
 
-JournaledPrinter::JournaledPrinter(PrinterPort& inner, RunJournal& journal, ProtocolResume resume)
-    : inner_(inner), journal_(journal) {
-    this->resume(std::move(resume));
-}
+JournaledPrinter::JournaledPrinter(PrinterPort& inner, RunJournal& journal)
+    : inner_(inner), journal_(journal) {}
 
 void JournaledPrinter::resume(ProtocolResume resume) {
     resume_ = std::move(resume);

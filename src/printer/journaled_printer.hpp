@@ -45,7 +45,7 @@ inline constexpr std::string_view kProtocolResumedLine =
 class JournaledPrinter : public PrinterPort {
 public:
     // inner and journal outlive this port.
-    JournaledPrinter(PrinterPort& inner, RunJournal& journal, ProtocolResume resume = {});
+    JournaledPrinter(PrinterPort& inner, RunJournal& journal);
 
     // Before the replay of a resumed run: what the channel holds of it.
     void resume(ProtocolResume resume);

@@ -194,16 +194,13 @@ struct CaseCheck {
             return;
         }
         // How far the printed numbers may move the solution: |A^-1| times each row's room.
-        SquareMatrix exact{};
+        // Column i of the inverse's transpose is row i of the inverse: solve A^T y = e_i.
+        SquareMatrix tr{};
         for (int e = 1; e <= 9; ++e)
-            for (int c = 1; c <= 9; ++c) exact.at(e, c) = x.at(e, c);
+            for (int c = 1; c <= 9; ++c) tr.at(e, c) = x.at(c, e);
         for (int i = 1; i <= 9; ++i) {
             double room = 0;
             SolverVector unit{}, col{};
-            // Column i of the inverse's transpose is row i of the inverse: solve A^T y = e_i.
-            SquareMatrix tr{};
-            for (int e = 1; e <= 9; ++e)
-                for (int c = 1; c <= 9; ++c) tr.at(e, c) = exact.at(c, e);
             unit.at(i) = 1;
             if (solve_system(9, tr, unit, col))
                 for (int e = 1; e <= 9; ++e) room += std::fabs(col.at(e)) * dev_rows[static_cast<std::size_t>(e - 1)];

@@ -495,7 +495,6 @@ public:
                 ++i;
             } else if (!run_) {
                 ++i;  // before any run: not a protocol's line
-                ++unread_before_;
             } else {
                 awaiting_variant_ = false;
                 line(i);
@@ -621,7 +620,6 @@ private:
     ProtocolRun* run_ = nullptr;
     char letter_ = 'E';
     bool open_error_ = false;
-    int unread_before_ = 0;
 };
 
 }  // namespace

@@ -205,6 +205,8 @@ TEST(ReportingCoach, APracticeRunStaysOneThroughTheWrapping) {
     EXPECT_TRUE(is_practice(r.run));
     EXPECT_EQ(practice_coach(r.run), &practice);
     EXPECT_TRUE(r.run.coach().asks_wrong_number_again());
+    // The slip the practice named reaches the protocol through the wrapping too.
+    EXPECT_EQ(r.run.coach().last_slip_kind(), practice.last_slip_kind());
 }
 
 }  // namespace
